@@ -47,11 +47,20 @@ struct SaleDay
     int owed;         // the day's entry among the goods owed, -1 where none was sold short
 };
 
-// Goods taken out beyond what was on hand, which a later purchase fills.
+// Goods taken out beyond what was on hand, which goods coming in later fill.
 struct Owed
 {
     int saleDay; // -1: owed by goods sent back
     double quantity;
+    qint64 cents; // what they left at
+};
+
+// An owed entry that goods coming in filled: how many of its goods and what they left at.
+struct Settled
+{
+    size_t entry;
+    double quantity;
+    qint64 cents;
 };
 
 // A purchase line as goods sent back from it are valued: its cost over its quantity.
@@ -99,7 +108,7 @@ private:
     bool readTakenBack();
     int pool(int item, int unit, double &quantity);
     void move(std::vector<Movement> &movements);
-    void settle(double quantity, bool all, int firstDay, qint64 cents);
+    qint64 settle(double quantity, bool all, int firstDay, qint64 cents);
 
     QHash<QPair<int, int>, UnitMeasure> measures;
     QSet<int> stockItems;
@@ -118,7 +127,7 @@ private:
     std::vector<SaleDay> saleDays;
     std::vector<Owed> owed;
     size_t firstOwed = 0;
-    std::vector<std::pair<size_t, double>> settled;
+    std::vector<Settled> settled;
     qint64 soldCents = 0;
     qint64 sentBackCents = 0;
     qint64 expensedCents = 0;
@@ -374,10 +383,11 @@ bool Pools::readTakenBack()
 
 // Goods owed that came in: `quantity` of them (`all`: every one), those of the sale day
 // `firstDay` first (a return fills its own sale's first), then in the order they were
-// owed. A purchase's `cents`, what filling them cost beyond what they were taken out at,
-// are shared over the days whose goods it filled by their quantities, each share the
-// difference of the rounded shares up to it and before it.
-void Pools::settle(double quantity, bool all, int firstDay, qint64 cents)
+// owed, at `cents` for them all. Each entry's share of `cents` goes by its quantity, the
+// difference of the rounded shares up to it and before it; what the share differs from
+// what the entry's goods left at is a cost of the goods sold, its sale day's where a sale
+// owes the entry. Gives what the goods filled left at.
+qint64 Pools::settle(double quantity, bool all, int firstDay, qint64 cents)
 {
     settled.clear();
     const auto fill = [&](size_t index) {
@@ -385,11 +395,12 @@ void Pools::settle(double quantity, bool all, int firstDay, qint64 cents)
         const double part = all ? entry.quantity : std::min(entry.quantity, quantity);
         if (part <= 0)
             return;
-        entry.quantity -= part;
         quantity -= part;
-        if (entry.quantity <= nothing)
-            entry.quantity = 0;
-        settled.emplace_back(index, part);
+        const bool whole = entry.quantity - part <= nothing;
+        const qint64 leftAt = whole ? entry.cents : rounded((long double)entry.cents * part / entry.quantity);
+        entry.quantity = whole ? 0 : entry.quantity - part;
+        entry.cents -= leftAt;
+        settled.push_back({index, part, leftAt});
     };
     if (firstDay >= 0 && saleDays[size_t(firstDay)].owed >= 0)
         fill(size_t(saleDays[size_t(firstDay)].owed));
@@ -398,29 +409,32 @@ void Pools::settle(double quantity, bool all, int firstDay, qint64 cents)
         if (owed[firstOwed].quantity > 0)
             break;
     }
-    if (cents == 0 || settled.empty())
-        return;
     double total = 0;
-    for (const auto &part : settled)
-        total += part.second;
+    qint64 leftAt = 0;
+    for (const Settled &part : settled) {
+        total += part.quantity;
+        leftAt += part.cents;
+    }
     double upTo = 0;
     qint64 sharedBefore = 0;
-    for (const auto &part : settled) {
-        upTo += part.second;
+    for (const Settled &part : settled) {
+        upTo += part.quantity;
         const qint64 sharedUpTo = rounded((long double)cents * upTo / total);
-        const int day = owed[part.first].saleDay;
+        const int day = owed[part.entry].saleDay;
         if (day >= 0) {
             SaleDay &sale = saleDays[size_t(day)];
-            sale.cents += sharedUpTo - sharedBefore;
+            sale.cents += sharedUpTo - sharedBefore - part.cents;
             if (sale.quantity > nothing)
                 sale.unit = sale.cents / (long double)sale.quantity;
         }
         sharedBefore = sharedUpTo;
     }
+    return leftAt;
 }
 
-// One pool's movements in date order. The pool holds `cents` for `onHand`; a movement
-// that leaves nothing on hand leaves nothing of the value either, whatever it was valued at.
+// One pool's movements in date order. The pool holds `cents` for `onHand`; while it owes
+// goods, `cents` is less what they left at. A movement that leaves nothing on hand leaves
+// nothing of the value either, whatever it was valued at.
 void Pools::move(std::vector<Movement> &movements)
 {
     std::sort(movements.begin(), movements.end(), [](const Movement &a, const Movement &b) {
@@ -450,18 +464,9 @@ void Pools::move(std::vector<Movement> &movements)
         qint64 leftCents = 0;
         int saleDay = -1;
         switch (movement.step) {
-        case Bought: {
-            // Goods sold short, before this purchase came, cost what it paid for them.
-            qint64 kept = cents;
-            qint64 added = movement.cents;
-            if (onHand < -nothing && quantity > nothing) {
-                const double filled = std::min(quantity, -onHand);
-                kept -= rounded((long double)cents * filled / -onHand);
-                added -= rounded((long double)movement.cents * filled / quantity);
-            }
-            leftCents = kept + added;
+        case Bought:
+            leftCents = cents + movement.cents;
             break;
-        }
         case Sold: {
             const long double at = onHand > nothing ? cents / (long double)onHand : average;
             leftCents = onHand > nothing ? rounded((long double)cents * left / onHand) : cents - rounded(at * quantity);
@@ -478,23 +483,45 @@ void Pools::move(std::vector<Movement> &movements)
             break;
         }
         case TakenBack: {
-            // Its sale's day has moved already: a return moves no earlier, and after the sales.
+            // Its sale's day has moved already, as reading the return gave it one: a return
+            // moves no earlier, and after the sales.
             const auto sale = std::lower_bound(saleDays.begin(), saleDays.end(), movement.saleDay,
                                                [](const SaleDay &day, int wanted) { return day.day < wanted; });
-            if (sale != saleDays.end() && sale->day == movement.saleDay) {
-                saleDay = int(sale - saleDays.begin());
-                leftCents = cents + takeBack(*sale, quantity);
-            } else {
-                leftCents = cents + rounded(average * quantity);
-            }
+            saleDay = int(sale - saleDays.begin());
+            leftCents = cents + takeBack(*sale, quantity);
             break;
         }
+        }
+
+        // Goods taken out beyond those on hand are owed at what they left at, until goods
+        // come in: the owed then take their share of what those cost in its place, and the
+        // difference is a cost of the goods sold.
+        const double owedBefore = onHand < 0 ? -onHand : 0;
+        const double owedAfter = left < -nothing ? -left : 0;
+        const qint64 owedCents = onHand < 0 ? -cents : 0;
+        qint64 settledDifference = 0;
+        if (owedAfter > owedBefore + nothing) {
+            const int owing = movement.step == Sold ? saleDay : -1;
+            if (owing >= 0)
+                saleDays[size_t(owing)].owed = int(owed.size());
+            owed.push_back({owing, owedAfter - owedBefore, -leftCents - owedCents});
+        } else if (owedAfter < owedBefore - nothing) {
+            const double cameIn = left - onHand;
+            const double filled = owedBefore - owedAfter;
+            const qint64 cameInCents = leftCents - cents;
+            const qint64 filling =
+                filled < cameIn - nothing ? rounded((long double)cameInCents * filled / cameIn) : cameInCents;
+            settledDifference =
+                filling - settle(filled, owedAfter <= nothing, movement.step == TakenBack ? saleDay : -1, filling);
+            leftCents -= settledDifference;
         }
         if (std::abs(left) <= nothing)
             leftCents = 0;
 
-        // What left the pool's value beyond what a purchase added to it.
-        const qint64 taken = cents + (movement.step == Bought ? movement.cents : 0) - leftCents;
+        // What the movement took out of the pool's value beyond what a purchase added to it,
+        // the goods owed's difference apart: that is the sale days' it went to.
+        const qint64 taken = cents + (movement.step == Bought ? movement.cents : 0) - leftCents - settledDifference;
+        soldCents += settledDifference;
         if (movement.step == SentBack)
             sentBackCents += taken;
         else
@@ -504,20 +531,6 @@ void Pools::move(std::vector<Movement> &movements)
             sale.cents = taken;
             if (quantity > nothing)
                 sale.unit = taken / (long double)quantity;
-        }
-
-        // Goods taken out beyond those on hand are owed until goods come in; what the
-        // purchase that fills them adds to their cost is their sale day's too.
-        const double owedBefore = onHand < 0 ? -onHand : 0;
-        const double owedAfter = left < -nothing ? -left : 0;
-        if (owedAfter > owedBefore + nothing) {
-            const int owing = movement.step == Sold ? saleDay : -1;
-            if (owing >= 0)
-                saleDays[size_t(owing)].owed = int(owed.size());
-            owed.push_back({owing, owedAfter - owedBefore});
-        } else if (owedAfter < owedBefore - nothing) {
-            settle(owedBefore - owedAfter, owedAfter <= nothing, movement.step == TakenBack ? saleDay : -1,
-                   movement.step == Bought ? taken : 0);
         }
 
         onHand = std::abs(left) <= nothing ? 0 : left;

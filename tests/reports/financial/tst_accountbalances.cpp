@@ -501,6 +501,27 @@ void tst_accountbalances::stockMovementsShowTheirTrueProfit_data()
         << QStringList{"10300: Warehouse Inventory = 70", "50100: Cost of Goods Sold = 30", "50200: Sales Refunds = 30",
                        "Net Income = 15"}
         << "75.00 | 0.00 | 75.00";
+    // 10 at 10 sold (100); 10 at 30 and 5 more sold short at 30 (450). The 5 of the first
+    // sale come back at 10 and fill them, so the second sale finally costs 350, and all
+    // its goods come back at that.
+    QTest::newRow("a customer's return fills another day's goods sold short at what it comes back at")
+        << tonerItem + bought(1, "2013-05-01", 10, 10) + sold(1, "2013-05-02", 10, 15) + bought(2, "2013-05-03", 10, 30)
+               + sold(2, "2013-05-04", 15, 40) + takenBack(1, 1, "2013-05-05", 5, "75")
+               + takenBack(2, 2, "2013-05-06", 15, "600")
+        << QStringList{"10300: Warehouse Inventory = 350", "10700: Safe = -325", "50100: Cost of Goods Sold = 50",
+                       "50200: Sales Refunds = 675", "Net Income = 25"}
+        << "750.00 | 550.00 | 200.00";
+    // 5 at 10 and 5 at 30, all 10 sold (200). The 5 at 30 sent back owe 150; the 5 sold
+    // short leave at the last average, 20, and owe 100. The 10 bought at 25 fill each
+    // entry at 125: the goods sent back cost 25 less, the sale 25 more, and its 5 come
+    // back at 125.
+    QTest::newRow("each owed entry is settled against its own value")
+        << tonerItem + bought(1, "2013-05-01", 5, 10) + bought(2, "2013-05-01", 5, 30) + sold(1, "2013-05-02", 10, 25)
+               + sentBack(1, 2, "2013-05-03", 5, "150") + sold(2, "2013-05-04", 5, 25) + bought(3, "2013-05-05", 10, 25)
+               + takenBack(1, 2, "2013-05-06", 5, "125")
+        << QStringList{"10300: Warehouse Inventory = 125", "10700: Safe = -50", "40400: Purchase Refunds = 0",
+                       "50100: Cost of Goods Sold = 175", "50200: Sales Refunds = 125", "Net Income = 75"}
+        << "375.00 | 450.00 | -75.00";
     // A return never moves before its sale: without a date, or dated before the purchase,
     // it would come back at nothing and the 5 sold would take out 100 x 5 / 11.
     QTest::newRow("a return without a date comes back at what its sale took out")
