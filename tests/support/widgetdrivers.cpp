@@ -90,19 +90,24 @@ void type(QWidget *window, const char *field, const QString &text)
         type(line, text);
 }
 
-void fillIn(QWidget *window, const QStringList &values)
+QString fillIn(QWidget *window, const QStringList &values)
 {
     for (const QString &value : values) {
         QWidget *field = window->findChild<QWidget *>(value.section('=', 0, 0));
-        QVERIFY2(field, qPrintable(value));
         const QString given = value.section('=', 1);
+        auto *box = qobject_cast<QComboBox *>(field);
         if (auto *line = qobject_cast<QLineEdit *>(field))
             type(line, given);
         else if (auto *number = qobject_cast<QSpinBox *>(field))
             number->setValue(given.toInt());
+        else if (box && box->findText(given) >= 0)
+            choose(box, given);
         else
-            choose(qobject_cast<QComboBox *>(field), given);
+            return QStringLiteral("%1: %2").arg(value, !field ? QStringLiteral("no such field")
+                                                       : box ? QStringLiteral("no such entry")
+                                                             : QStringLiteral("not a field that takes a value"));
     }
+    return QString();
 }
 
 QTableView *table(QWidget *list)

@@ -39,8 +39,10 @@ QString text(QWidget *window, const char *name);
 void type(QLineEdit *line, const QString &text);
 void type(QWidget *window, const char *field, const QString &text);
 // Gives each "field=value" of `values` in turn: a line edit its text typed, a spin box its
-// number, a combo the entry that reads so, chosen.
-void fillIn(QWidget *window, const QStringList &values);
+// number, a combo the entry that reads so, chosen. Returns, rather than fails the test,
+// the first value that could not be given, with why ("cmbUnit=Box: no such entry"), so
+// that the caller's check stops the test; empty when all were given.
+QString fillIn(QWidget *window, const QStringList &values);
 
 // The one table of a list window.
 QTableView *table(QWidget *list);

@@ -14,6 +14,8 @@ private slots:
     void storedRecordMustStillBeThere();
     void lockWaitsForADeletionHeldOpen_data();
     void lockWaitsForADeletionHeldOpen();
+    void addedRecordIsTheLastCommittedInsert_data();
+    void addedRecordIsTheLastCommittedInsert();
 };
 
 void tst_dbsave::init()
@@ -85,6 +87,49 @@ void tst_dbsave::lockWaitsForADeletionHeldOpen()
 
     QVERIFY(!save.commit());
     QCOMPARE(save.errorText(), chosen ? cDbSave::recordGoneText("the chosen person") : cDbSave::recordGoneText());
+}
+
+void tst_dbsave::addedRecordIsTheLastCommittedInsert_data()
+{
+    QTest::addColumn<QStringList>("saves"); // one editor's saves, in turn
+    QTest::addColumn<int>("added");         // the save whose person is the one added; -1 for none
+
+    QTest::newRow("insert and commit gives the id") << QStringList{"insert"} << 0;
+    QTest::newRow("a failed commit leaves no id") << QStringList{"failed insert"} << -1;
+    QTest::newRow("a failed commit keeps the earlier id") << QStringList{"insert", "failed insert"} << 0;
+    QTest::newRow("an update keeps the earlier id") << QStringList{"insert", "update"} << 0;
+    QTest::newRow("an update alone adds nothing") << QStringList{"update"} << -1;
+    QTest::newRow("a later insert gives its own id") << QStringList{"insert", "insert"} << 1;
+}
+
+// Each save writes a person as an editor does, and reads the id right after its write; a
+// failed one goes on to a line that cannot be written (Ann's id again) after that read.
+void tst_dbsave::addedRecordIsTheLastCommittedInsert()
+{
+    QFETCH(QStringList, saves);
+    QFETCH(int, added);
+
+    cAddedRecord record;
+    for (int i = 0; i < saves.size(); ++i) {
+        const QString name = QStringLiteral("Person %1").arg(i);
+        cDbSave save;
+        const bool update = saves.at(i) == QLatin1String("update");
+        QSqlQuery write = save.prepare(update ? "Update persons set PersonName = :name where PersonId = 7"
+                                              : "Insert into persons (PersonName) values (:name)");
+        write.bindValue(QStringLiteral(":name"), name);
+        save.execRecord(write, update);
+        record.read(save, update ? 7 : 0);
+        const bool failing = saves.at(i) == QLatin1String("failed insert");
+        if (failing)
+            save.exec(QStringLiteral("Insert into persons (PersonId, PersonName) values (7, 'Ann again')"));
+        QVERIFY2(record.commit(save) != failing, qPrintable(saves.at(i) + ": " + save.errorText()));
+    }
+
+    const QString addedName = QString("Person %1").arg(added);
+    const int expected =
+        added < 0 ? 0 : TestSupport::queryValue("select PersonId from persons where PersonName = '" + addedName + "'").toInt();
+    QVERIFY(added < 0 || expected > 7);
+    QCOMPARE(record.id(), expected);
 }
 
 ZARPO_TEST_MAIN(tst_dbsave)

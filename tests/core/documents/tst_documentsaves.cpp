@@ -168,16 +168,15 @@ QString storedDates(const QString &window, const QStringList &dates, bool newest
         .toString();
 }
 
-// Save clicked on a window whose read of `table` failed, told once: the save is refused,
-// a second message that names the failure.
-void saveRefusedAsUnread(QWidget *document, const QString &table)
+// Save clicked on a window whose read of `table` failed, told once: whether the save is
+// refused with a second message that names the failure.
+bool saveRefusedAsUnread(QWidget *document, const QString &table)
 {
     click(document, "btnSave");
-    QCOMPARE(MessageRecorder::messages().size(), 2);
-    QVERIFY2(MessageRecorder::last().text.startsWith("Some of what this window shows could not be read, so nothing "
-                                                     "was saved.")
-                 && MessageRecorder::last().text.contains(table + "' doesn't exist"),
-             qPrintable(messageLog()));
+    return MessageRecorder::messages().size() == 2
+           && MessageRecorder::last().text.startsWith("Some of what this window shows could not be read, so "
+                                                      "nothing was saved.")
+           && MessageRecorder::last().text.contains(table + "' doesn't exist");
 }
 
 QPlainTextEdit *comment(QWidget *window)
@@ -226,6 +225,8 @@ private slots:
     void unreadLinesRefuseTheSave();
     void storedEmptyDateStaysEmpty_data();
     void storedEmptyDateStaysEmpty();
+    void newDocumentsDatesForTheNext_data();
+    void newDocumentsDatesForTheNext();
     void unreadSourceLinesRefuseTheSave_data();
     void unreadSourceLinesRefuseTheSave();
 };
@@ -779,7 +780,7 @@ void tst_documentsaves::unreadLinesRefuseTheSave()
                  && MessageRecorder::last().text.contains(details + "' doesn't exist"),
              qPrintable(messageLog()));
 
-    saveRefusedAsUnread(document.get(), details);
+    QVERIFY2(saveRefusedAsUnread(document.get(), details), qPrintable(messageLog()));
 
     QCOMPARE(storedDocument(window), stored);
 }
@@ -834,6 +835,46 @@ void tst_documentsaves::storedEmptyDateStaysEmpty()
              QString(today + '|').repeated(dates.size()).chopped(1));
 }
 
+void tst_documentsaves::newDocumentsDatesForTheNext_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("dates"); // the header's date columns, each shown in "dt" and its name
+    QTest::addColumn<bool>("kept");         // false: the next document is dated today
+    QTest::newRow("sales quote: its dates stay") << "quote" << QStringList{"Date", "ShipDate", "ExpireDate"} << true;
+    QTest::newRow("sales order: its dates stay") << "order" << QStringList{"Date", "ShipDate"} << true;
+    QTest::newRow("sales invoice: its dates stay") << "invoice" << QStringList{"Date", "ShipDate"} << true;
+    QTest::newRow("sales refund: today again") << "sales refund" << QStringList{"Date"} << false;
+}
+
+// A new document is saved with dates of another day; the next one starts from them, a run
+// of documents of one day, where New keeps them. (A stored document's dates never pass
+// on: storedEmptyDateStaysEmpty.)
+void tst_documentsaves::newDocumentsDatesForTheNext()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, dates);
+    QFETCH(bool, kept);
+    std::unique_ptr<QDialog> document = openWindow(window);
+    document->show();
+    writeNewDocument(document.get(), window);
+    QStringList typed;
+    for (int i = 0; i < dates.size(); ++i) {
+        const QDate day(2025, 2, 3 + i);
+        document->findChild<QDateEdit *>("dt" + dates.at(i))->setDate(day);
+        typed << day.toString(Qt::ISODate);
+    }
+
+    click(document.get(), "btnSave");
+
+    QCOMPARE(messageLog(), QString());
+    QCOMPARE(storedDates(window, dates, true).section('|', 0, dates.size() - 1), typed.join('|'));
+    QStringList shown;
+    for (const QString &date : dates)
+        shown << document->findChild<QDateEdit *>("dt" + date)->date().toString(Qt::ISODate);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(shown, kept ? typed : QStringList(today));
+}
+
 void tst_documentsaves::unreadSourceLinesRefuseTheSave_data()
 {
     QTest::addColumn<QString>("window");
@@ -874,7 +915,7 @@ void tst_documentsaves::unreadSourceLinesRefuseTheSave()
     QVERIFY2(MessageRecorder::last().text.startsWith(msgSelectFailed + '\n'), qPrintable(messageLog()));
     addItem(document.get(), 2);
 
-    saveRefusedAsUnread(document.get(), sourceLines);
+    QVERIFY2(saveRefusedAsUnread(document.get(), sourceLines), qPrintable(messageLog()));
 
     QCOMPARE(storedDocument(window), stored);
 

@@ -308,7 +308,7 @@ void tst_failedreads::newAfterAnUnreadRecordSavesAFreshOne()
     MessageRecorder::clear();
 
     click(editor.get(), "btnNew");
-    fillIn(editor.get(), given);
+    QCOMPARE(fillIn(editor.get(), given), QString());
     click(editor.get(), "btnSave");
 
     QCOMPARE(messageLog(), QString());

@@ -367,6 +367,7 @@ void tst_screenfit::aWindowOpensWithItsFrameOnTheScreen_data()
     QTest::addColumn<QSize>("wish");
     QTest::addColumn<QRect>("parent"); // none when empty
     QTest::addColumn<bool>("centred"); // over the parent, or else over the screen
+    QTest::addColumn<int>("leastWidth"); // the window's own minimum, 0 for none
 
     const QSize small(300, 200);
     const QSize filling(5000, 5000);
@@ -392,7 +393,13 @@ void tst_screenfit::aWindowOpensWithItsFrameOnTheScreen_data()
     for (bool rightToLeft : {false, true})
         for (const auto &opening : cases)
             QTest::addRow("%s, %s", opening.name, rightToLeft ? "right to left" : "left to right")
-                << rightToLeft << opening.dialog << opening.wish << opening.parent << opening.centred;
+                << rightToLeft << opening.dialog << opening.wish << opening.parent << opening.centred << 0;
+    // A form that cannot be made as narrow as the screen: the edge its reading starts from
+    // (with the fields and the window's name read first) stays on the screen.
+    for (bool rightToLeft : {false, true})
+        QTest::addRow("dialog wider than the screen over a parent in the middle, %s",
+                      rightToLeft ? "right to left" : "left to right")
+            << rightToLeft << true << QSize(1000, 300) << QRect(200, 150, 400, 300) << false << 1000;
 }
 
 // Under a window manager the title bar lies above the window's own geometry: placed by
@@ -405,6 +412,7 @@ void tst_screenfit::aWindowOpensWithItsFrameOnTheScreen()
     QFETCH(QSize, wish);
     QFETCH(QRect, parent);
     QFETCH(bool, centred);
+    QFETCH(int, leastWidth);
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     const QScopeGuard leftToRight([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -422,6 +430,7 @@ void tst_screenfit::aWindowOpensWithItsFrameOnTheScreen()
     QMargins frame;
     if (dialog) {
         QDialog window(parentWindow.get());
+        window.setMinimumWidth(leastWidth);
         window.resize(wish);
         QTimer::singleShot(0, &window, [&] {
             opened = window.geometry();
@@ -431,15 +440,23 @@ void tst_screenfit::aWindowOpensWithItsFrameOnTheScreen()
         ScreenFit::exec(window);
     } else {
         QWidget window(parentWindow.get(), Qt::Window);
+        window.setMinimumWidth(leastWidth);
         window.resize(wish);
         ScreenFit::show(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         opened = window.geometry();
         frame = ScreenFit::frameOf(&window);
     }
-    QVERIFY2(available.contains(opened.marginsAdded(frame)),
-             qPrintable(QString("frame at %1 on a screen of %2")
-                            .arg(rectText(opened.marginsAdded(frame)), rectText(available))));
+    const QRect outer = opened.marginsAdded(frame);
+    const QString where = QString("frame at %1 on a screen of %2").arg(rectText(outer), rectText(available));
+    if (leastWidth > available.width()) {
+        QCOMPARE(outer.width(), leastWidth + frame.left() + frame.right());
+        QVERIFY2(rightToLeft ? outer.right() == available.right() : outer.left() == available.left(),
+                 qPrintable(where));
+        QVERIFY2(outer.top() >= available.top() && outer.bottom() <= available.bottom(), qPrintable(where));
+    } else {
+        QVERIFY2(available.contains(outer), qPrintable(where));
+    }
     if (centred)
         QCOMPARE(opened.center(), over.center());
 }
