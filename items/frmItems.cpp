@@ -227,12 +227,12 @@ void frmItems::on_txtItemNo_editingFinished()
         ui->txtBarcode->setText(ui->txtItemNo->text());
 }
 
-// The validity period and the unit-conversion editors stay as they were, ready for a run
-// of similar items.
+// Active, the validity period and the unit-conversion editors stay as they were, ready
+// for a run of similar items.
 void frmItems::on_btnNew_clicked()
 {
     FailedReads::forgetRecordRead(this);
-    StoredFields::showDefaultCheck(ui->chkIsActive, true);
+    StoredFields::keepCheckForNew(ui->chkIsActive, true);
     ui->txtBarcode->clear();
     ui->txtItemName->clear();
     ui->txtItemNo->clear();

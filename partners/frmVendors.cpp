@@ -217,14 +217,12 @@ void frmVendors::on_btnNew_clicked()
     vendorId = 0;
     ui->txtVendorName->clear();
     ui->txtNotes->clear();
-    StoredFields::showDefaultDate(ui->dateVendorSince, QDate::currentDate());
-    StoredFields::showDefaultCheck(ui->chkActive, true);
-    // A new vendor gets no account that the lists do not offer.
-    for (QComboBox *account : {ui->cmbRevenuAcc, ui->cmbExpensesAcc}) {
-        if (showsStoredItemNotOffered(account))
-            account->setCurrentIndex(0);
+    // The other fields stay for the next vendor, but for what only a stored vendor can
+    // hold: no date, neither active nor inactive, an account the lists do not offer.
+    StoredFields::keepDateForNew(ui->dateVendorSince, QDate::currentDate());
+    StoredFields::keepCheckForNew(ui->chkActive, true);
+    for (QComboBox *account : {ui->cmbRevenuAcc, ui->cmbExpensesAcc})
         removeEntriesNotOffered(account);
-    }
     ui->dateLastPurchase->hide();
     ui->lblLastPurchaseDate->hide();
     allowSave(true);

@@ -110,12 +110,13 @@ void selectStoredText(QComboBox *combo, const QString &text)
 
 void removeEntriesNotOffered(QComboBox *combo)
 {
-    if (showsStoredItemNotOffered(combo))
-        combo->setCurrentIndex(-1);
+    const bool shown = showsStoredItemNotOffered(combo);
     for (int i = combo->count() - 1; i >= 0; --i) {
         if (combo->itemData(i, notOfferedRole).toBool())
             combo->removeItem(i);
     }
+    if (shown)
+        combo->setCurrentIndex(0);
 }
 
 void selectStoredIndex(QComboBox *combo, int index)

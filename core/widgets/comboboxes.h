@@ -55,7 +55,8 @@ void selectStoredText(QComboBox *combo, const QString &text);
 
 // For a new record, which may not choose them: takes out of `combo` the entries that
 // selectStoredItem and selectStoredText added for the record before it. Where one of them
-// was shown, no entry is.
+// was shown, the combo's first entry ("<Add New>" where it leads) is, as in a window opened
+// for a new record; any other entry shown stays.
 void removeEntriesNotOffered(QComboBox *combo);
 
 // Shows the entry at the stored position `index` (a payment method, say); the first

@@ -98,6 +98,15 @@ void showDefaultDate(QDateEdit *edit, const QDate &date)
     edit->setDate(date);
 }
 
+void keepDateForNew(QDateEdit *edit, const QDate &ownDefault)
+{
+    const QDate shown = edit->date();
+    const QVariant minimum = edit->property(ownMinimum);
+    const bool ownRange = !minimum.isValid()
+                          || (shown >= minimum.toDate() && shown <= edit->property(ownMaximum).toDate());
+    showDefaultDate(edit, !showsNoDate(edit) && ownRange ? shown : ownDefault);
+}
+
 void showCheck(QCheckBox *box, const QVariant &value)
 {
     if (!value.isNull()) {
@@ -121,7 +130,14 @@ QVariant checkOrNull(const QCheckBox *box)
 void showDefaultCheck(QCheckBox *box, bool checked)
 {
     box->setTristate(false);
-    box->setChecked(checked);
+    // setChecked(true) on a partly ticked box changes its state but schedules no repaint:
+    // it would look partly ticked until the mouse passed over it.
+    box->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void keepCheckForNew(QCheckBox *box, bool ownDefault)
+{
+    showDefaultCheck(box, box->checkState() == Qt::PartiallyChecked ? ownDefault : box->isChecked());
 }
 
 } // namespace StoredFields

@@ -21,6 +21,10 @@ QVariant dateOrNull(const QDateEdit *edit);
 // For a new record: gives `edit` back the range it had before showDate widened it, takes away
 // "No date", and shows `date`, the window's own default.
 void showDefaultDate(QDateEdit *edit, const QDate &date);
+// For a new record that keeps the date of the one before: the date `edit` shows stays
+// where the field could hold it on its own; "No date", or a date the field's range was
+// widened for, gives way to `ownDefault`. Either way the field gets its own range back.
+void keepDateForNew(QDateEdit *edit, const QDate &ownDefault);
 
 // Shows the stored BIT(1) `value` in `box`: ticked or cleared, or, for a NULL, neither (partly
 // ticked) until the user clicks it, which ticks or clears it.
@@ -30,6 +34,9 @@ QVariant checkOrNull(const QCheckBox *box);
 // For a new record: `box` ticked or cleared as `checked`, the window's own default, and
 // never partly ticked again.
 void showDefaultCheck(QCheckBox *box, bool checked);
+// For a new record that keeps the box of the one before: ticked or cleared stays, partly
+// ticked gives way to `ownDefault`; never partly ticked again.
+void keepCheckForNew(QCheckBox *box, bool ownDefault);
 
 } // namespace StoredFields
 

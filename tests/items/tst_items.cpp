@@ -321,8 +321,8 @@ void tst_items::insertAndLoadEveryField()
 
     QCOMPARE(messageLog(), QString());
     QCOMPARE(storedItems(), stored);
-    // Ready for the next item, keeping the validity period; Active is the window's own.
-    QCOMPARE(shown(&editor), QString("||Inventory||<Add New>|0|active|<Add New>||%1").arg(typed.at(9)));
+    // Ready for the next item, keeping Active and the validity period.
+    QCOMPARE(shown(&editor), QString("||Inventory||<Add New>|0|%1|<Add New>||%2").arg(typed.at(6), typed.at(9)));
     const int id = TestSupport::queryValue("select max(ItemId) from items").toInt();
     frmItems reopened(nullptr, id);
     QCOMPARE(shown(&reopened), loaded);

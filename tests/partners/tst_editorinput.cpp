@@ -513,15 +513,23 @@ void tst_editorinput::newStartsFromTheWindowsOwnDefaults_data()
     QTest::addColumn<QString>("stored");     // the new record, read back
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("vendor: no date since, active unknown, accounts no longer leaves")
+    // New keeps the vendor's date, Active and accounts, and the item's Active, where the
+    // window could show them.
+    const QString vendorRead = "select concat_ws('|', ifnull(VendorSince = curdate(), 'NULL'), ifnull(IsActive + 0, "
+                               "'NULL'), ifnull(ExpensesAccountId, 'NULL'), ifnull(RevenuAccountId, 'NULL')) "
+                               "from vendors where VendorName = 'Delta'";
+    QTest::newRow("vendor: no date since and an account no longer a leaf; Active cleared and a leaf kept")
         << "vendor"
         << QStringList{"insert into vendors (VendorId, VendorName, VendorSince, IsActive, ExpensesAccountId, "
-                       "RevenuAccountId) values (4, 'Nile', NULL, NULL, 104, 58)"}
-        << 4 << QStringList{"dateVendorSince", "chkActive", "cmbExpensesAcc", "cmbRevenuAcc"}
-        << QStringList{"txtVendorName=Delta"}
-        << "select concat_ws('|', ifnull(VendorSince = curdate(), 'NULL'), ifnull(IsActive + 0, 'NULL'), "
-           "ifnull(ExpensesAccountId, 'NULL'), ifnull(RevenuAccountId, 'NULL')) from vendors where VendorName = 'Delta'"
-        << "1|1|NULL|NULL";
+                       "RevenuAccountId) values (4, 'Nile', NULL, b'0', 104, 59)"}
+        << 4 << QStringList{"dateVendorSince", "cmbExpensesAcc"} << QStringList{"txtVendorName=Delta"} << vendorRead
+        << "1|0|NULL|59";
+    QTest::newRow("vendor: a date before the field's range, active unknown, a revenue account no longer a leaf")
+        << "vendor"
+        << QStringList{"insert into vendors (VendorId, VendorName, VendorSince, IsActive, ExpensesAccountId, "
+                       "RevenuAccountId) values (4, 'Nile', '1700-01-01', NULL, 105, 58)"}
+        << 4 << QStringList{"dateVendorSince", "chkActive", "cmbRevenuAcc"} << QStringList{"txtVendorName=Delta"}
+        << vendorRead << "1|1|105|NULL";
     QTest::newRow("customer: no date since, active unknown, a sales person no longer active")
         << "customer"
         << QStringList{"update employees set IsActive = b'0' where EmployeeId = 1",
@@ -547,15 +555,20 @@ void tst_editorinput::newStartsFromTheWindowsOwnDefaults_data()
            "ifnull(BirthDate, 'NULL'), ifnull(IsActive + 0, 'NULL'), ifnull(PayPeriodsByYear, 'NULL')) "
            "from employees where JobTitle = 'Delta'"
         << "2|NULL|NULL|2000-01-01|1|12";
+    const QString itemRead = "select concat_ws('|', ifnull(TypeId, 'NULL'), ifnull(IsActive + 0, 'NULL'), "
+                             "ifnull(DefaultVendorId, 'NULL')) from items where ItemName = 'Delta'";
     QTest::newRow("item: active unknown, a type and a vendor not listed")
         << "item"
         << QStringList{"insert into items (ItemId, ItemNo, ItemName, TypeId, CategoryId, IsActive, DefaultVendorId) "
                        "values (4, 'R-1', 'Rice', 9, 1, NULL, 77)"}
         << 4 << QStringList{"chkIsActive", "cmbType", "cmbDefaultVendor"}
-        << QStringList{"txtItemName=Delta", "cmbCategory=Food"}
-        << "select concat_ws('|', ifnull(TypeId, 'NULL'), ifnull(IsActive + 0, 'NULL'), "
-           "ifnull(DefaultVendorId, 'NULL')) from items where ItemName = 'Delta'"
-        << "1|1|NULL";
+        << QStringList{"txtItemName=Delta", "cmbCategory=Food"} << itemRead << "1|1|NULL";
+    QTest::newRow("item: a type not listed; Active cleared kept")
+        << "item"
+        << QStringList{"insert into items (ItemId, ItemNo, ItemName, TypeId, CategoryId, IsActive) "
+                       "values (4, 'R-1', 'Rice', 9, 1, b'0')"}
+        << 4 << QStringList{"cmbType"} << QStringList{"txtItemName=Delta", "cmbCategory=Food"} << itemRead
+        << "1|0|NULL";
     // The parent list is refilled for the type kept, so it offers the first of that type.
     QTest::newRow("account: a parent of another type")
         << "account"
@@ -565,9 +578,10 @@ void tst_editorinput::newStartsFromTheWindowsOwnDefaults_data()
         << "select ifnull(ParentAccountId, 'NULL') from accounts where Description = 'Delta'" << "104";
 }
 
-// A stored record that its window could not wholly show is followed by New: the new record
-// starts from the window's own defaults, never from what the one before it held, and no
-// entry of that record is left to be chosen.
+// A stored record that its window could not wholly show is followed by New: what the
+// window could not show starts the new record from the window's own default (`fields`),
+// never from what the one before it held, and no entry of that record is left to be
+// chosen; what New keeps of the record before stays.
 void tst_editorinput::newStartsFromTheWindowsOwnDefaults()
 {
     QFETCH(QString, window);
@@ -590,7 +604,7 @@ void tst_editorinput::newStartsFromTheWindowsOwnDefaults()
         QCOMPARE(offered(editor->findChild<QWidget *>(field)), offered(opened->findChild<QWidget *>(field)));
     for (const QComboBox *combo : editor->findChildren<QComboBox *>())
         QVERIFY2(!comboTexts(combo).join('|').contains("not in the list"), qPrintable(combo->objectName()));
-    fillIn(editor.get(), given);
+    QCOMPARE(fillIn(editor.get(), given), QString());
     click(editor.get(), "btnSave");
     QCOMPARE(messageLog(), QString());
     QCOMPARE(TestSupport::queryValue(stored).toString(), expected);

@@ -4,6 +4,19 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+// What the screen shows of `widget`'s window: the pixels last painted there, which a
+// change of state that schedules no repaint leaves as they were.
+QImage onScreen(QWidget *widget)
+{
+    const QPixmap shown = widget->windowHandle()->screen()->grabWindow(widget->winId());
+    return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+}
 
 class tst_storedfields : public QObject
 {
@@ -13,6 +26,8 @@ private slots:
     void dateShowsWhatIsStored_data();
     void dateShowsWhatIsStored();
     void unknownCheckStaysUnknownUntilClicked();
+    void checkForNewIsPaintedAtOnce_data();
+    void checkForNewIsPaintedAtOnce();
 };
 
 void tst_storedfields::dateShowsWhatIsStored_data()
@@ -72,6 +87,36 @@ void tst_storedfields::unknownCheckStaysUnknownUntilClicked()
         bound << StoredFields::checkOrNull(&box).toString();
     }
     QCOMPARE(bound, QStringList({"1", "0", "1"}));
+}
+
+void tst_storedfields::checkForNewIsPaintedAtOnce_data()
+{
+    QTest::addColumn<bool>("kept"); // New keeps the box of the record before, else gives its default
+    QTest::newRow("kept box") << true;
+    QTest::newRow("box given its default") << false;
+}
+
+// New leaves a box that was partly ticked ticked, and the screen shows it so at once, not
+// only once the mouse passes over it.
+void tst_storedfields::checkForNewIsPaintedAtOnce()
+{
+    QFETCH(bool, kept);
+    QCheckBox box(QStringLiteral("Active"));
+    StoredFields::showCheck(&box, QVariant(QVariant::String));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    const QImage partly = onScreen(&box);
+
+    if (kept)
+        StoredFields::keepCheckForNew(&box, true);
+    else
+        StoredFields::showDefaultCheck(&box, true);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(box.checkState(), Qt::Checked);
+    QCOMPARE(onScreen(&box), box.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(onScreen(&box) != partly);
 }
 
 ZARPO_TEST_MAIN(tst_storedfields)
