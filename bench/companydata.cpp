@@ -267,7 +267,7 @@ struct Refund
     {
         int invoiceLineId;
         Line line;
-        long long expireDay; // 0: none
+        long long dateDay; // the invoice line's date, which the refund window keeps with the line; 0: none
     };
     std::vector<RefundLine> lines;
 };
@@ -335,12 +335,12 @@ private:
 };
 
 // A refund of one or two lines of an invoice, part of each line's quantity. A line keeps
-// its invoice line's discount and tax for the whole line, as the refund windows store
-// them, and is worth the share they work out, so that an opened refund shows what the
-// lists and the books read.
-template <typename ExpireOf>
+// its invoice line's discount, tax and date (`lineDateOf` its index) for the whole line,
+// as the refund windows store them, and is worth the share they work out, so that an
+// opened refund shows what the lists and the books read.
+template <typename LineDateOf>
 Refund makeRefund(Random &random, int invoiceId, long long firstLineId, long long invoiceDay, long long todayDay,
-                  const std::vector<Line> &lines, ExpireOf expireOf)
+                  const std::vector<Line> &lines, LineDateOf lineDateOf)
 {
     Refund refund;
     refund.invoiceId = invoiceId;
@@ -357,7 +357,7 @@ Refund makeRefund(Random &random, int invoiceId, long long firstLineId, long lon
                                            int(back.quantity))
                          .cents();
         refund.total += back.price;
-        refund.lines.push_back({int(firstLineId + index), back, expireOf(index)});
+        refund.lines.push_back({int(firstLineId + index), back, lineDateOf(index)});
     }
     return refund;
 }
@@ -378,8 +378,8 @@ void writeRefunds(std::vector<Refund> &refunds, InsertBatch &headers, InsertBatc
             details.row().num(lineId++).num(id).num(returned.invoiceLineId).num(item.id).num(returned.line.quantity)
                 .num(item.units[size_t(returned.line.unit)].uom).money(returned.line.base).money(returned.line.discount)
                 .money(returned.line.tax).money(returned.line.price);
-            if (returned.expireDay)
-                details.date(returned.expireDay);
+            if (returned.dateDay)
+                details.date(returned.dateDay);
             else
                 details.null();
         }
@@ -1330,11 +1330,9 @@ void CompanyData::Builder::makePurchaseInvoice(Random &random, size_t index)
     Refund *refund = nullptr;
     if (purchases.nextRefunded < purchases.refunded.size() && purchases.refunded[purchases.nextRefunded] == int(index)) {
         ++purchases.nextRefunded;
-        auto expireOf = [&](int line) {
-            const int validity = items[size_t(lines[size_t(line)].item)].validityDays;
-            return validity > 0 ? produced[size_t(line)] + validity : 0LL;
-        };
-        purchases.refunds.push_back(makeRefund(random, id, purchases.nextLineId, day, todayDay, lines, expireOf));
+        // The purchase refund window keeps the invoice line's production date with the line.
+        auto producedOf = [&](int line) { return produced[size_t(line)]; };
+        purchases.refunds.push_back(makeRefund(random, id, purchases.nextLineId, day, todayDay, lines, producedOf));
         refund = &purchases.refunds.back();
         refund->employee = random.pick(purchasingStaff);
         for (const Refund::RefundLine &returned : refund->lines)

@@ -231,6 +231,12 @@ void tst_benchgen::rulesHold_data()
                           "LEFT JOIN purchaseinvoicedetails d ON d.PurchaseInvoiceDetailsId = rd.PurchaseInvoiceDetailsId "
                           "WHERE d.PurchaseInvoiceId IS NULL OR d.PurchaseInvoiceId <> r.PurchaseInvoiceId "
                           "OR d.ItemId <> rd.ItemId OR d.UOMId <> rd.UOMId");
+    // As the refund windows store it: a purchase line's production date, none for a sale.
+    QTest::newRow("a refund line keeps its invoice line's date")
+        << QStringLiteral("SELECT COUNT(*) FROM (SELECT rd.ExpireDate AS Kept, d.ProductionDate AS LineDate "
+                          "FROM purchaserefunddetails rd JOIN purchaseinvoicedetails d "
+                          "ON d.PurchaseInvoiceDetailsId = rd.PurchaseInvoiceDetailsId "
+                          "UNION ALL SELECT ExpireDate, NULL FROM salesrefunddetails) x WHERE NOT (Kept <=> LineDate)");
     QTest::newRow("no more is returned than was invoiced")
         << QStringLiteral("SELECT COUNT(*) FROM (SELECT d.Quantity, SUM(rd.Quantity) AS Returned FROM salesrefunddetails rd "
                           "JOIN salesinvoicedetails d ON d.SalesInvoiceDetailsId = rd.SalesInvoiceDetailsId "
