@@ -306,13 +306,15 @@ void tst_homepanels::chartLabelsReadAtEveryWidth_data()
     QTest::addColumn<int>("width");
 
     for (bool arabic : {false, true})
-        for (int width : {600, 380, 300})
+        for (int width : {600, 380, 360, 330, 300})
             QTest::addRow("%s, %d px", arabic ? "Arabic" : "English", width) << arabic << width;
 }
 
-// A shop's week on the chart as wide as the program shows it at 800 x 600 (380 px), and
-// narrower and wider: every label shown reads, and where the chart has the room every
-// label is shown.
+// A shop's week on the chart as wide as the program shows it at 800 x 600 (about 360 px),
+// and narrower and wider: every label shown reads, every bar keeps its total, and where
+// the chart has the room every label is shown. Two days of a like total side by side (09
+// and 10 Dec of the demo company) put their totals at one height: on the Arabic home page
+// one of them once gave way and its bar was left without its amount.
 void tst_homepanels::chartLabelsReadAtEveryWidth()
 {
     QFETCH(bool, arabic);
@@ -336,6 +338,12 @@ void tst_homepanels::chartLabelsReadAtEveryWidth()
     QWebFrame *frame = chart.page()->mainFrame();
 
     QCOMPARE(unreadableLabels(frame), QString());
+    QCOMPARE(frame->evaluateJavaScript("var left = ''; var totals = document.getElementsByClassName('value');"
+                                       "for (var i = 0; i < totals.length; i++)"
+                                       "  if (window.getComputedStyle(totals[i]).visibility === 'hidden')"
+                                       "    left += totals[i].textContent + ' ';"
+                                       "left").toString(),
+             QString());
     if (width >= 600)
         QCOMPARE(frame->evaluateJavaScript("var hidden = 0; var texts = document.getElementsByTagName('text');"
                                            "for (var i = 0; i < texts.length; i++)"
