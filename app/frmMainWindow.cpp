@@ -72,16 +72,19 @@
 #include <QUrl>
 
 namespace {
+const int nameColumn = 1;
+const int contactColumn = 2;
 const int phoneColumn = 3;
 const int balanceColumn = 4;
 // The grids of items on open orders.
+const int itemNoColumn = 2;
 const int itemNameColumn = 3;
 const int unitColumn = 4;
 const int orderedQuantityColumn = 5;
 
-// Marks the grid's amount columns and keeps the panel from narrowing past them: on a small
-// screen the window's width is shared out to the panels, the `yielding` columns giving way,
-// the `names` among them no further than their first characters.
+// Marks the grid's amount columns and keeps the panel from narrowing past them and its
+// names' first characters: on a small screen the window's width is shared out to the
+// panels, the other `yielding` columns giving way.
 void showPanelAmounts(QTableView *grid, const QList<int> &amounts, const QList<int> &yielding,
                       const QList<int> &names)
 {
@@ -571,9 +574,9 @@ void frmMainWindow::loadVendorsBalance()
                    "ORDER BY vendors.VendorId"),
                {tr("Vendor ID"), tr("Vendor Name"), tr("Contact Name"), tr("Phone"), tr("Balance")});
     ui->tblVendors->hideColumn(0);
-    // The names ask for their whole width; where the panel lacks it they give way before
-    // a balance is cut, and the phone number last.
-    showPanelAmounts(ui->tblVendors, {balanceColumn}, {phoneColumn, 1, 2}, {1, 2});
+    // Where the panel lacks the room, the contact and then the phone give way, and the
+    // name down to its first characters, before a balance is cut.
+    showPanelAmounts(ui->tblVendors, {balanceColumn}, {nameColumn, phoneColumn, contactColumn}, {nameColumn});
 }
 
 void frmMainWindow::loadCustomersBalance()
@@ -594,9 +597,9 @@ void frmMainWindow::loadCustomersBalance()
                    "ORDER BY customers.CustomerId"),
                {tr("Customer ID"), tr("Customer Name"), tr("Contact Person"), tr("Phone"), tr("Balance")});
     ui->tblCustomers->hideColumn(0);
-    // The names ask for their whole width; where the panel lacks it they give way before
-    // a balance is cut, and the phone number last.
-    showPanelAmounts(ui->tblCustomers, {balanceColumn}, {phoneColumn, 1, 2}, {1, 2});
+    // Where the panel lacks the room, the contact and then the phone give way, and the
+    // name down to its first characters, before a balance is cut.
+    showPanelAmounts(ui->tblCustomers, {balanceColumn}, {nameColumn, phoneColumn, contactColumn}, {nameColumn});
 }
 
 void frmMainWindow::loadPurchaseOrderQty()
@@ -617,9 +620,9 @@ void frmMainWindow::showOrderedItems(QTableView *grid, std::unique_ptr<QSqlQuery
                {QString(), tr("Item ID"), tr("Item No."), tr("Item Name"), tr("Unit Of Measure"), tr("Ordered Qty.")});
     grid->hideColumn(0);
     grid->hideColumn(1);
-    // The panel can be narrow: the name and then the unit give way before a quantity is cut.
-    // The item's number, which tells the item, stays whole as the quantity does.
-    showPanelAmounts(grid, {orderedQuantityColumn}, {unitColumn, itemNameColumn}, {itemNameColumn});
+    // The panel can be narrow: the unit and then the item's number give way, and the name
+    // down to its first characters, before a quantity is cut.
+    showPanelAmounts(grid, {orderedQuantityColumn}, {itemNameColumn, itemNoColumn, unitColumn}, {itemNameColumn});
 }
 
 void frmMainWindow::showInGrid(QTableView *grid, std::unique_ptr<QSqlQueryModel> &model, const QString &sql,
@@ -684,8 +687,9 @@ void frmMainWindow::loadItemsValidity()
         }
     }
     grid->setSortingEnabled(sorting);
-    // Every column reads whole, its header too; where the panel lacks room the item's name
-    // gives way, never its number, which tells the item, nor a unit, quantity or class.
+    // Every column reads whole, its header too; where the panel lacks room the unit and
+    // then the item's number give way, and the name down to its first characters, never
+    // the quantity or the class.
     ListDialog::fitColumnsToContents(grid);
-    showPanelAmounts(grid, {4}, {2}, {2});
+    showPanelAmounts(grid, {4}, {2, 1, 3}, {2});
 }

@@ -63,7 +63,7 @@ frmPurchaseInvoice::frmPurchaseInvoice(QWidget *parent)
     fillVendors();
     fillWarehouses();
     enterState(true);
-    ui->tblItems->verticalHeader()->setDefaultSectionSize(20);
+    DocumentLines::keepFiveLinesInView(ui->tblItems);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseInvoice::itemChanged);

@@ -55,7 +55,7 @@ frmPurchaseOrder::frmPurchaseOrder(QWidget *parent)
                        {{ui->txtPurchaseOrderNo, QStringLiteral("PurchaseOrderNo"), ui->label_3},
                         {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
-    ui->tblItems->verticalHeader()->setDefaultSectionSize(20);
+    DocumentLines::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseOrder::itemChanges);
 }
 

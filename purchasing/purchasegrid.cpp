@@ -71,7 +71,10 @@ void cPurchaseGrid::pricesFrom(const DocumentLines::Document &document)
 
 void cPurchaseGrid::fitColumns()
 {
-    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName});
+    // Where room lacks, the name gives way down to its first characters, then the item
+    // number, the date and the unit, before an amount is cut.
+    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName, Uom, Date, ItemNo},
+                                 {ItemName});
 }
 
 void cPurchaseGrid::fillLineDefaults(int row)

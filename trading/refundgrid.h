@@ -64,8 +64,8 @@ public:
     int refundingLineCount() const;
 
 public slots:
-    // Widens the amount columns to what they show; where room lacks, the item number and
-    // the unit give way, then the item's name down to what still reads.
+    // Widens the amount columns to what they show; where room lacks, the item's name gives
+    // way down to its first characters, then the item number, the date and the unit.
     void fitColumns();
 
 private:

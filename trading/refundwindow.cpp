@@ -47,7 +47,6 @@ void cRefundWindow::setUp(const Widgets &widgets, const Texts &texts, const QStr
         setLayoutDirection(Qt::RightToLeft);
     ui.date->setDisplayFormat(dateFormat);
     ui.date->setDate(QDate::currentDate());
-    ui.items->verticalHeader()->setDefaultSectionSize(20);
     // Freight is stored as DECIMAL(10,2) and may be negative; a deposit is money paid
     // and never is. The sums get room to show whatever the lines add up to.
     NumberFields::setupAmount(ui.freight, 10, true);
@@ -59,6 +58,7 @@ void cRefundWindow::setUp(const Widgets &widgets, const Texts &texts, const QStr
     const FailedReads::Action opening;
     fillPartners(partnersSql);
     setupItemsTable(showDate);
+    DocumentLines::keepFiveLinesInView(ui.items);
     // No amount starts out of sight where the screen has the room.
     Direction::openWideEnoughFor(this, ui.items);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &cRefundWindow::itemChanged);

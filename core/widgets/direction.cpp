@@ -33,10 +33,12 @@ const QChar leftToRightMark(0x200E);
 const QChar rightToLeftMark(0x200F);
 
 // A text column yields down to this many average characters, enough to see what it is;
-// only where an amount would still be cut does it go on, down to the least that shows a
-// text is there.
+// only where that brings every column into the view does it go on, down to the least that
+// shows a text is there, and then down to nothing: an amount or a name's first characters
+// matter more than a contact or a unit.
 const int yieldingMinimumChars = 6;
 const int yieldingLeastChars = 3;
+const int yieldingNoChars = 0;
 // A name column keeps room for this many of its names' first characters, with the
 // ellipsis that follows a name cut short; where the view lacks that room it scrolls sideways.
 const int nameChars = 12;
@@ -49,6 +51,9 @@ public:
     explicit AmountColumnKeeper(QTableView *view) : QObject(view), view(view)
     {
         setObjectName(QStringLiteral("AmountColumnKeeper"));
+        // A cell that wraps its words shows only its first line when cut: "Walker …" where
+        // "Walker Wholes…" fits. On one line it is cut at the width.
+        view->setWordWrap(false);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
@@ -68,16 +73,15 @@ public:
         yieldingOrder = yielding;
         nameWidths.clear();
         for (int column : names)
-            nameWidths.insert(column, qMax(view->horizontalHeader()->sectionSizeHint(column), nameRoom(column)));
-        // The header would hold a column wider than the least a yielding one goes down to.
-        QHeaderView *header = view->horizontalHeader();
-        header->setMinimumSectionSize(qMin(header->minimumSectionSize(), averageCharWidth() * yieldingLeastChars));
+            nameWidths.insert(column, qMax(headerRoom(column), nameRoom(column)));
+        // The header would hold a column wider than nothing, the least a yielding one goes
+        // down to.
+        view->horizontalHeader()->setMinimumSectionSize(0);
         fit();
     }
 
     // The width of the view's shown columns with every yielding column as wide as it asks
-    // or, when `narrowest`, as narrow as it may go. A name's room is left out of the
-    // narrowest: a view narrower than that scrolls sideways rather than cut the name.
+    // or, when `narrowest`, as narrow as it may go: a name no narrower than its room.
     int columnsWidth(bool narrowest) const
     {
         int width = 0;
@@ -86,7 +90,7 @@ public:
                 continue;
             const int wanted = wantedWidths.value(column, view->columnWidth(column));
             width += narrowest && wantedWidths.contains(column)
-                         ? qMin(wanted, averageCharWidth() * yieldingLeastChars)
+                         ? qMin(wanted, leastWidth(column, yieldingNoChars))
                          : wanted;
         }
         return width;
@@ -123,6 +127,27 @@ private:
         for (int column : yieldingOrder)
             width += qMax(0, view->columnWidth(column) - leastWidth(column, chars));
         return width;
+    }
+
+    // The room the column's header takes with its text whole. Qt's hint for a sortable view
+    // keeps room for the sort arrow beside every column, which only the sorted one draws:
+    // on a narrow panel a name would keep that room for nothing.
+    int headerRoom(int column) const
+    {
+        const QHeaderView *header = view->horizontalHeader();
+        if (!view->model() || (header->isSortIndicatorShown() && header->sortIndicatorSection() == column))
+            return header->sectionSizeHint(column);
+        QStyleOptionHeader section;
+        section.initFrom(header);
+        section.orientation = Qt::Horizontal;
+        section.section = column;
+        section.text = view->model()->headerData(column, Qt::Horizontal).toString();
+        // As the header measures its sections: in bold, the look of a highlighted one.
+        QFont font = header->font();
+        font.setBold(true);
+        section.fontMetrics = QFontMetrics(font);
+        const QSize text = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), header);
+        return qMin(header->sectionSizeHint(column), text.width());
     }
 
     // The room the first nameChars characters of the column's widest name take as shown,
@@ -200,13 +225,21 @@ private:
             if (!view->isColumnHidden(column))
                 used += view->columnWidth(column);
         int lacking = used - view->viewport()->width();
-        // The last yielding column named gives first: the first stays readable longest.
-        for (const int chars : {yieldingMinimumChars, yieldingLeastChars}) {
+        // A name gives up what it has past its first characters before any other text
+        // gives way: the item's number and unit then stay whole where the room allows.
+        for (auto column = nameWidths.cbegin(); column != nameWidths.cend() && lacking > 0; ++column) {
+            const int width = view->columnWidth(column.key());
+            const int given = qMin(lacking, qMax(0, width - column.value()));
+            view->setColumnWidth(column.key(), width - given);
+            lacking -= width - view->columnWidth(column.key());
+        }
+        // Then the last yielding column named gives first: the first stays readable longest.
+        for (const int chars : {yieldingMinimumChars, yieldingLeastChars, yieldingNoChars}) {
             // Below a few characters a column gives way only where that brings every
             // column into the view: in one that scrolls sideways all the same, such as one
             // too narrow for its names, it would be cut for nothing.
-            if (chars == yieldingLeastChars && givable(chars) < lacking)
-                break;
+            if (chars != yieldingMinimumChars && givable(chars) < lacking)
+                continue;
             for (auto column = yieldingOrder.crbegin(); column != yieldingOrder.crend() && lacking > 0; ++column) {
                 const int width = view->columnWidth(*column);
                 const int given = qMin(lacking, qMax(0, width - leastWidth(*column, chars)));

@@ -105,11 +105,13 @@ DirectionDelegate *applyTo(QAbstractItemView *view);
 
 // Marks `columns` of `view` as amounts: aligned to the end of the line and each as wide as
 // its widest value and header among the rows read so far. When the view is too narrow for
-// all its columns, the `yielding` text columns give up width (down to a few characters,
-// and further where that brings every column into the view), the last one named first,
-// before an amount would be cut; this is kept up as the view is resized. The `names` among
-// them give way no further than their header and the first 12 characters of their names:
-// where the view still lacks the room, it scrolls sideways. Call again after every new model.
+// all its columns, the `yielding` text columns give up width before an amount would be
+// cut; this is kept up as the view is resized. The `names` among them give first, but no
+// further than their header's text and the first 12 characters of their names; then the
+// others, the last one named first, down to a few characters, and further, to nothing,
+// where that brings every column into the view. Only where the view lacks even that room
+// does it scroll sideways. A cut text is cut at the width, not at its last whole word.
+// Call again after every new model.
 void showAmountColumns(QTableView *view, const QList<int> &columns, const QList<int> &yielding = {},
                        const QList<int> &names = {});
 
@@ -117,9 +119,9 @@ void showAmountColumns(QTableView *view, const QList<int> &columns, const QList<
 // with its row header, frame and a vertical scroll bar.
 int wantedWidth(const QTableView *view);
 
-// The narrowest `view` can be with its amounts and other columns whole and the yielding
-// ones given up as far as they go, its names counted at a few characters: what a panel
-// beside others needs at the least. Narrower than its names' room, it scrolls sideways.
+// The narrowest `view` can be with its amounts and other columns whole, its names at
+// their room and the other yielding columns given up as far as they go: what a panel
+// beside others needs at the least.
 int narrowestWidth(const QTableView *view);
 
 // When `window` is first shown, not maximised, it grows by what `view` lacks of its

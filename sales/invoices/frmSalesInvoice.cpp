@@ -71,7 +71,7 @@ frmSalesInvoice::frmSalesInvoice(QWidget *parent)
     fillWarehouses();
     fillCustomers();
     setupItemsTable();
-    ui->tblItems->verticalHeader()->setDefaultSectionSize(20);
+    DocumentLines::keepFiveLinesInView(ui->tblItems);
     enterState(true);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);

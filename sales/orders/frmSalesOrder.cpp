@@ -53,7 +53,7 @@ frmSalesOrder::frmSalesOrder(QWidget *parent)
                                                       {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     TextColumns::limit(QStringLiteral("salesquote"), {{ui->txtSalesQuoteNo, QStringLiteral("SalesQuoteNo"), ui->label_11}});
     enterState(true);
-    ui->tblItems->verticalHeader()->setDefaultSectionSize(20);
+    DocumentLines::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesOrder::itemChanged);
 }
 

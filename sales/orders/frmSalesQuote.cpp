@@ -51,7 +51,7 @@ frmSalesQuote::frmSalesQuote(QWidget *parent)
     TextColumns::limit(QStringLiteral("salesquote"), {{ui->txtSalesQuoteNo, QStringLiteral("SalesQuoteNo"), ui->label_3},
                                                       {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
-    ui->tblItems->verticalHeader()->setDefaultSectionSize(20);
+    DocumentLines::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesQuote::itemChanged);
 }
 

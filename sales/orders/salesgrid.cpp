@@ -72,7 +72,10 @@ cSalesGrid::cSalesGrid(QTableView *view, QStandardItemModel *model, SalesDelegat
 
 void cSalesGrid::fitColumns()
 {
-    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName});
+    // Where room lacks, the name gives way down to its first characters, then the item
+    // number, the unit and the price type, before an amount is cut.
+    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName, PriceType, Uom, ItemNo},
+                                 {ItemName});
 }
 
 void cSalesGrid::fillLineDefaults(int row)

@@ -201,9 +201,8 @@ private slots:
     void tabsAndButtonsRefreshTheirPanels();
     void failedReadsAreToldOncePerAction_data();
     void failedReadsAreToldOncePerAction();
-    void arabicNewsWrapsWithinTheView();
-    void newsFitsItsViewOnTheSmallestScreen_data();
-    void newsFitsItsViewOnTheSmallestScreen();
+    void newsWrapsWithinItsView_data();
+    void newsWrapsWithinItsView();
     void closingBeforeTheNewsHasLoaded_data();
     void closingBeforeTheNewsHasLoaded();
     void windowFitsTheSmallestScreen_data();
@@ -407,14 +406,14 @@ void tst_homepanels::panelsShowTheirColumnsWhole_data()
     QTest::addColumn<bool>("arabic");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("names"); // the columns that give way where the panel lacks room, a phone's last
+    QTest::addColumn<QList<int>>("names"); // the columns that give way where the panel lacks room
 
     const QList<std::tuple<const char *, int, QString, QList<int>>> panels{
-        {"stock validity", 0, "tblExpired", {2}},
+        {"stock validity", 0, "tblExpired", {1, 2, 3}},
         {"vendor balances", 1, "tblVendors", {1, 2, 3}},
-        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {3, 4}},
+        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {2, 3, 4}},
         {"customer balances", 2, "tblCustomers", {1, 2, 3}},
-        {"items on sales orders", 2, "tblItemsOnSalesOrder", {3, 4}}};
+        {"items on sales orders", 2, "tblItemsOnSalesOrder", {2, 3, 4}}};
     for (bool arabic : {false, true})
         for (const auto &panel : panels)
             QTest::addRow("%s, %s", arabic ? "Arabic" : "English", std::get<0>(panel))
@@ -467,22 +466,25 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("names");
+    QTest::addColumn<QList<int>>("others"); // the text that may give way before a name
 
-    const QList<std::tuple<const char *, int, QString, QList<int>>> panels{
-        {"stock validity", 0, "tblExpired", {2}},
-        {"vendor balances", 1, "tblVendors", {1, 2}},
-        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {3}},
-        {"customer balances", 2, "tblCustomers", {1, 2}},
-        {"items on sales orders", 2, "tblItemsOnSalesOrder", {3}}};
+    const QList<std::tuple<const char *, int, QString, QList<int>, QList<int>>> panels{
+        {"stock validity", 0, "tblExpired", {2}, {1, 3}},
+        {"vendor balances", 1, "tblVendors", {1}, {2, 3}},
+        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {3}, {2, 4}},
+        {"customer balances", 2, "tblCustomers", {1}, {2, 3}},
+        {"items on sales orders", 2, "tblItemsOnSalesOrder", {3}, {2, 4}}};
     for (bool arabic : {false, true})
         for (const auto &panel : panels)
             QTest::addRow("%s, %s", arabic ? "Arabic" : "English", std::get<0>(panel))
-                << arabic << std::get<1>(panel) << std::get<2>(panel) << std::get<3>(panel);
+                << arabic << std::get<1>(panel) << std::get<2>(panel) << std::get<3>(panel) << std::get<4>(panel);
 }
 
 // On the offscreen platform's 800 x 600 screen a shop's long names and numbers crowd every
-// panel: each name still shows its first 12 characters, and the panel scrolls sideways to
-// what no longer fits.
+// panel of the maximised window: every amount and every other column stays in view, the
+// amounts whole, and each name shows its first 12 characters, also one whose third word
+// starts before its twelfth character; a contact, a phone, a unit or an item number gives
+// way first.
 void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
 {
     freshStart();
@@ -490,22 +492,28 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
     QFETCH(int, tab);
     QFETCH(QString, name);
     QFETCH(QList<int>, names);
+    QFETCH(QList<int>, others);
     EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES "
              "(2, 'Abdel Rahman Mahmoud El Sayed', '+20 2 2735 8841 ext. 114')");
     EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
-             "(1, 'Pharaoh Import & Export Trading', 2)");
-    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES (1, 'Pharaoh Import & Export Trading', 2)");
-    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES (1, 1, CURDATE(), 1188202.91)");
+             "(1, 'Pharaoh Import & Export Trading', 2), (2, 'Walker Wholesale Trading', 2)");
+    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
+             "(1, 'Pharaoh Import & Export Trading', 2), (2, 'Walker Wholesale Trading', 2)");
+    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES "
+             "(1, 1, CURDATE(), 1188202.91), (2, 2, CURDATE(), -115490.33)");
     EXEC_SQL("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId, ValidityInDays) VALUES "
-             "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack', 1, 5)");
+             "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack', 1, 5), "
+             "(2, 'BATT-AA-0004-4P', 'Nile AA Batteries 4-pack', 1, 5)");
     EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
-             "VALUES (1, 1, 1, CURDATE(), 1115490.33)");
+             "VALUES (1, 1, 1, CURDATE(), 1115490.33), (2, 2, 1, CURDATE(), -188202.91)");
     EXEC_SQL("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId, ProductionDate) "
-             "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
+             "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY), (1, 2, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
     EXEC_SQL("INSERT INTO purchaseorder (PurchaseOrderId, VendorId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES (1, 1, 125000, 6)");
+    EXEC_SQL("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES "
+             "(1, 1, 125000, 6), (1, 2, 125000, 6)");
     EXEC_SQL("INSERT INTO salesorder (SalesOrderId, CustomerId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES (1, 1, 64000, 6)");
+    EXEC_SQL("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES "
+             "(1, 1, 64000, 6), (1, 2, 64000, 6)");
     const TestSupport::InterfaceLanguage language(arabic);
     QVERIFY(language.ready());
     QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
@@ -519,10 +527,10 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
     QTRY_VERIFY(view->isVisible());
     QCoreApplication::processEvents();
 
-    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->rowCount(), 2);
+    QCOMPARE(cutColumns(view, names + others), QString());
     for (int column : names)
         QCOMPARE(namesCutShort(view, column), QString());
-    QVERIFY2(reachesEveryColumn(view), qPrintable(cutColumns(view, names)));
 }
 
 void tst_homepanels::balances_data()
@@ -592,10 +600,8 @@ void tst_homepanels::balancesFitTheirCellsAtTheDefaultSize()
 
     const int balance = 4;
     const QFontMetrics metrics(view->font());
-    // In sight, or brought into sight by the scroll bar of a panel too narrow for its names.
     const int left = view->columnViewportPosition(balance);
-    const bool inSight = left >= 0 && left + view->columnWidth(balance) <= view->viewport()->width();
-    QVERIFY2(inSight || reachesEveryColumn(view),
+    QVERIFY2(left >= 0 && left + view->columnWidth(balance) <= view->viewport()->width(),
              qPrintable(QString("the balance column spans %1 to %2 of %3").arg(left)
                             .arg(left + view->columnWidth(balance)).arg(view->viewport()->width())));
     const QString header = view->model()->headerData(balance, Qt::Horizontal).toString();
@@ -823,51 +829,28 @@ void tst_homepanels::failedReadsAreToldOncePerAction()
     QCOMPARE(TestSupport::MessageRecorder::last().text.left(failure.size()), failure);
 }
 
-// QtWebKit measured each Arabic word with its blank as the blank alone: the lines never
-// wrapped and ran over each other and out of the view.
-void tst_homepanels::arabicNewsWrapsWithinTheView()
-{
-    freshStart();
-    const QDir folder(TestSupport::programFolder());
-    folder.mkpath("news");
-    QFile::remove(folder.filePath("news/index_ar.html"));
-    // The page the build puts beside the program, at the top of the build tree.
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/../../news/index_ar.html",
-                        folder.filePath("news/index_ar.html")));
-    languageCode = "ar";
-    rightToLeft = true;
-
-    frmMainWindow window;
-    // As wide as a common screen.
-    window.resize(1366, 768);
-    window.show();
-    QWebView *news = webView(&window, "wvNews");
-    QSignalSpy loaded(news, &QWebView::loadFinished);
-    QVERIFY(loaded.wait());
-    QWebFrame *frame = news->page()->mainFrame();
-
-    QVERIFY(frame->toPlainText().contains(QString::fromUtf8("البداية")));
-    QCOMPARE(frame->scrollBarMaximum(Qt::Horizontal), 0);
-    languageCode = "en";
-    rightToLeft = false;
-}
-
-void tst_homepanels::newsFitsItsViewOnTheSmallestScreen_data()
+void tst_homepanels::newsWrapsWithinItsView_data()
 {
     QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QSize>("size"); // the window's; empty: maximised on the offscreen 800 x 600 screen
     QTest::addColumn<QString>("heading");
 
-    QTest::newRow("English news") << false << "Getting started";
-    QTest::newRow("Arabic news") << true << QString::fromUtf8("البداية");
+    for (bool arabic : {false, true})
+        for (const QSize &size : {QSize(1366, 768), QSize()})
+            QTest::addRow("%s news, %s", arabic ? "Arabic" : "English",
+                          size.isEmpty() ? "the smallest screen" : "a common screen")
+                << arabic << size << (arabic ? QString::fromUtf8("البداية") : QString("Getting started"));
 }
 
-// In the maximised window on the offscreen platform's 800 x 600 screen the news view is
-// narrow: its lines wrap within it, a long menu path too, with no sideways scrolling
-// that would hide the start of a line.
-void tst_homepanels::newsFitsItsViewOnTheSmallestScreen()
+// The news page's lines wrap within its view, a long menu path too, with no sideways
+// scrolling that would hide the start of a line: on a common screen, where QtWebKit once
+// measured each Arabic word with its blank as the blank alone and the lines never wrapped,
+// and on the smallest, where the view is narrow.
+void tst_homepanels::newsWrapsWithinItsView()
 {
     freshStart();
     QFETCH(bool, arabic);
+    QFETCH(QSize, size);
     QFETCH(QString, heading);
     const QString page = arabic ? "news/index_ar.html" : "news/index.html";
     const QDir folder(TestSupport::programFolder());
@@ -884,7 +867,12 @@ void tst_homepanels::newsFitsItsViewOnTheSmallestScreen()
     frmMainWindow window;
     QWebView *news = webView(&window, "wvNews");
     QSignalSpy loaded(news, &QWebView::loadFinished);
-    window.showMaximized();
+    if (size.isEmpty()) {
+        window.showMaximized();
+    } else {
+        window.resize(size);
+        window.show();
+    }
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     tabs(&window)->setCurrentIndex(0);
     QVERIFY(loaded.count() > 0 || loaded.wait());
@@ -1026,13 +1014,13 @@ void tst_homepanels::windowFitsTheSmallestScreen()
         const QString problem = buttonTextProblem(button);
         QVERIFY2(problem.isEmpty(), qPrintable(button->objectName() + ": " + problem));
     }
-    // The columns that may give way: the names, a unit, and a phone number last. An item's
-    // number tells which item a row is about, as a balance tells what is owed: it stays whole.
-    const QMap<QString, QList<int>> names{{"tblExpired", {2}},
+    // The columns that may give way: the names, and the other text before them (a contact,
+    // a phone, a unit, an item's number); never an amount or a stock class.
+    const QMap<QString, QList<int>> names{{"tblExpired", {1, 2, 3}},
                                           {"tblVendors", {1, 2, 3}},
                                           {"tblCustomers", {1, 2, 3}},
-                                          {"tblItemsOnPurchaseOrder", {3, 4}},
-                                          {"tblItemsOnSalesOrder", {3, 4}}};
+                                          {"tblItemsOnPurchaseOrder", {2, 3, 4}},
+                                          {"tblItemsOnSalesOrder", {2, 3, 4}}};
     int panels = 0;
     for (QTableView *view : page->findChildren<QTableView *>()) {
         QVERIFY2(view->model()->rowCount() > 0, qPrintable(view->objectName()));

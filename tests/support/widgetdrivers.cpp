@@ -128,7 +128,10 @@ void chooseRow(QWidget *list, const QVariant &shown, int column)
     QAbstractItemModel *model = view->model();
     const QModelIndexList rows = model->match(model->index(0, column), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
     QVERIFY2(!rows.isEmpty(), qPrintable(shown.toString()));
-    view->selectRow(rows.first().row());
+    // As a click on the row: selected and current. selectRow() in a right-to-left view
+    // whose columns leave room at its left selects the row and makes no cell current.
+    view->selectionModel()->setCurrentIndex(rows.first(),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void doubleClickRow(QTableView *view, int row)
@@ -290,7 +293,6 @@ QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
     // The room a cell leaves its text: the style's margins on either side and the grid line.
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const QStringList rows = shownRows(view);
-    const bool scrolls = view->horizontalScrollBar()->isVisible() && view->horizontalScrollBar()->maximum() > 0;
     int shown = 0;
     for (int column = 0; column < model->columnCount(); ++column) {
         if (view->isColumnHidden(column))
@@ -298,7 +300,7 @@ QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
         const QString header = model->headerData(column, Qt::Horizontal).toString();
         const int width = view->columnWidth(column);
         const int left = view->columnViewportPosition(column);
-        if ((left < 0 || left + width > view->viewport()->width()) && !scrolls)
+        if (left < 0 || left + width > view->viewport()->width())
             cut << header + ": out of sight";
         if (!mayGiveWay.contains(column)) {
             if (width < view->horizontalHeader()->sectionSizeHint(column))
@@ -319,15 +321,33 @@ QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
 QString namesCutShort(const QTableView *view, int column)
 {
     QStringList cut;
-    const QFontMetricsF metrics(view->font());
+    const QFontMetrics metrics(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const int room = view->columnWidth(column) - margins;
     const QAbstractItemModel *model = view->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QString name = model->index(row, column).data().toString();
-        const QString first = name.size() > 12 ? name.left(12) + QChar(0x2026) : name;
-        if (metrics.horizontalAdvance(first) > room)
-            cut << QStringLiteral("'%1' in %2 px").arg(first).arg(room);
+        QString shown = name;
+        if (metrics.horizontalAdvance(name) > room) {
+            // As the style cuts a cell's text: one line elided at the width, or, wrapping
+            // words, the first line of the wrapped text, which one row's height shows,
+            // followed by the ellipsis.
+            QString line = name;
+            if (view->wordWrap()) {
+                QTextLayout layout(name, view->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                QTextLine first = layout.createLine();
+                first.setLineWidth(room);
+                layout.endLayout();
+                line = name.left(first.textLength()) + QChar(0x2026);
+            }
+            shown = metrics.elidedText(line, Qt::ElideRight, room);
+        }
+        if (!shown.startsWith(name.left(12)))
+            cut << QStringLiteral("'%1' as '%2' in %3 px").arg(name, shown).arg(room);
     }
     cut.removeDuplicates();
     return cut.join(QStringLiteral(", "));

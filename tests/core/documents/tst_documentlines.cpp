@@ -1,5 +1,6 @@
 #include "core/system/globals.h"
 #include "core/system/messages.h"
+#include "core/widgets/screenfit.h"
 #include "purchasing/frmPurchaseInvoice.h"
 #include "purchasing/frmPurchaseOrder.h"
 #include "purchasing/frmPurchaseRefund.h"
@@ -18,6 +19,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
@@ -207,8 +209,10 @@ private slots:
     void loadedInvoiceShowsItsOwnOrder();
     void refundItemReadsOnTheSmallestScreen_data();
     void refundItemReadsOnTheSmallestScreen();
-    void refundNamesKeepTheirFirstCharacters_data();
-    void refundNamesKeepTheirFirstCharacters();
+    void linesReadOnTheSmallestScreen_data();
+    void linesReadOnTheSmallestScreen();
+    void sortedRefundColumnKeepsItsArrow_data();
+    void sortedRefundColumnKeepsItsArrow();
     void repricingPastTheLimitIsRefused_data();
     void repricingPastTheLimitIsRefused();
     void storedAmountsShowAsStored_data();
@@ -572,26 +576,95 @@ void tst_documentlines::refundItemReadsOnTheSmallestScreen()
     QCOMPARE(cutColumns(view, others).split(", ").filter(QRegularExpression("^" + item + ":")).join(", "), QString());
 }
 
-void tst_documentlines::refundNamesKeepTheirFirstCharacters_data()
+void tst_documentlines::linesReadOnTheSmallestScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number"); // the stored document opened; none for a refund
+    QTest::addColumn<bool>("maximised"); // as the main window opens it
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QList<int>>("others"); // the text that may give way before the item's name
+
+    const QList<int> salesText{SalesLine::ItemNo, SalesLine::Uom, SalesLine::PriceType};
+    const QList<int> purchaseText{PurchaseLine::ItemNo, PurchaseLine::Uom, PurchaseLine::Date};
+    const QList<int> refundText{RefundLine::ItemNo, RefundLine::Uom, RefundLine::Date};
+    const QList<std::tuple<const char *, const char *, bool, QList<int>>> documents{
+        {"quote", "SQ-1", true, salesText},
+        {"order", "SO-1", true, salesText},
+        {"invoice", "SI-2", true, salesText},
+        {"purchase order", "PO-2", false, purchaseText},
+        {"purchase invoice", "PI-2", false, purchaseText},
+        {"sales refund", "", false, refundText},
+        {"purchase refund", "", false, refundText}};
+    for (bool arabic : {false, true})
+        for (const auto &document : documents)
+            QTest::addRow("%s, %s", std::get<0>(document), arabic ? "Arabic" : "English")
+                << std::get<0>(document) << std::get<1>(document) << std::get<2>(document) << arabic
+                << std::get<3>(document);
+}
+
+// Every document opened as the main window opens it on the smallest screen shows five
+// lines of its grid, every amount whole in view, and each item's name with its first 12
+// characters, also one whose third word starts before its twelfth character; the item's
+// number, its unit, its price type and a line's date give way first.
+void tst_documentlines::linesReadOnTheSmallestScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    QFETCH(bool, maximised);
+    QFETCH(bool, arabic);
+    QFETCH(QList<int>, others);
+    EXEC_SQL("update items set ItemName = 'Full Cream Milk 1 Litre Bottle Pack', ItemNo = 'DAIRY-M-1001-1L' "
+             "where ItemId = 1");
+    EXEC_SQL("update items set ItemName = 'Nile AA Batteries 4-pack', ItemNo = 'BATT-AA-0004-4P' where ItemId = 3");
+    const TestSupport::InterfaceLanguage language(arabic);
+    QVERIFY(language.ready());
+    const Document document = ::document(name);
+    std::unique_ptr<QDialog> window(document.make());
+    ScreenFit::show(window.get(), maximised);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (number.isEmpty())
+        start(window.get(), document);
+    else
+        openStored(window.get(), number);
+    QCoreApplication::processEvents();
+
+    QTableView *view = grid(window.get());
+    QVERIFY(view->model()->rowCount() >= 2);
+    const int rowHeight = view->verticalHeader()->defaultSectionSize();
+    QVERIFY2(view->viewport()->height() >= 5 * rowHeight,
+             qPrintable(QString("%1 px for rows of %2 px").arg(view->viewport()->height()).arg(rowHeight)));
+    static_assert(int(SalesLine::ItemName) == int(PurchaseLine::ItemName)
+                      && int(PurchaseLine::ItemName) == int(RefundLine::ItemName),
+                  "every line grid holds the item's name in one column");
+    QCOMPARE(cutColumns(view, others + QList<int>{SalesLine::ItemName}), QString());
+    QCOMPARE(namesCutShort(view, SalesLine::ItemName), QString());
+}
+
+void tst_documentlines::sortedRefundColumnKeepsItsArrow_data()
 {
     refundItemReadsOnTheSmallestScreen_data();
 }
 
-// A long item name among the refund's many amount columns on the smallest screen shows
-// its first 12 characters, and the grid scrolls sideways to the columns past its edge.
-void tst_documentlines::refundNamesKeepTheirFirstCharacters()
+// A refund's amount header has room for the sort arrow only once its column is sorted:
+// a click sorts the lines and the header then reads whole beside its arrow.
+void tst_documentlines::sortedRefundColumnKeepsItsArrow()
 {
     QFETCH(QString, name);
     QFETCH(bool, arabic);
-    EXEC_SQL("update items set ItemName = 'Full Cream Milk 1 Litre Bottle Pack' where ItemId = 3");
     const TestSupport::InterfaceLanguage language(arabic);
     QVERIFY(language.ready());
     const auto window = startOnTheSmallestScreen(::document(name));
     QVERIFY(window);
-
     QTableView *view = grid(window.get());
-    QCOMPARE(namesCutShort(view, RefundLine::ItemName), QString());
-    QVERIFY2(reachesEveryColumn(view), qPrintable(cutColumns(view)));
+    QHeaderView *header = view->horizontalHeader();
+    const int unsorted = header->sectionSizeHint(RefundLine::UnitPrice);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(RefundLine::UnitPrice) + 5, 5));
+    QCOMPARE(header->sortIndicatorSection(), int(RefundLine::UnitPrice));
+    QVERIFY(header->sectionSizeHint(RefundLine::UnitPrice) > unsorted);
+    QVERIFY2(view->columnWidth(RefundLine::UnitPrice) >= header->sectionSizeHint(RefundLine::UnitPrice),
+             qPrintable(cutColumns(view)));
 }
 
 // A new unit or price type that re-prices a line past what a line holds is refused as a
