@@ -32,12 +32,12 @@
         <translation>رقم %1، ليس في القائمة</translation>
     </message>
     <message>
-        <location filename="../core/widgets/comboboxes.cpp" line="165"/>
+        <location filename="../core/widgets/comboboxes.cpp" line="166"/>
         <source>The record just added cannot be chosen here, so none is chosen.</source>
         <translation>لا يمكن اختيار السجل المضاف للتو هنا، فلم يُختر شيء.</translation>
     </message>
     <message>
-        <location filename="../core/widgets/comboboxes.cpp" line="168"/>
+        <location filename="../core/widgets/comboboxes.cpp" line="169"/>
         <source>Another user may have deleted it meanwhile.</source>
         <translation>ربما حذفه مستخدم آخر في هذه الأثناء.</translation>
     </message>
@@ -76,47 +76,47 @@
 <context>
     <name>DocumentLines</name>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="56"/>
+        <location filename="../core/documents/documentlines.cpp" line="71"/>
         <source>an item of the lines</source>
         <translation>أحد أصناف البنود</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="101"/>
+        <location filename="../core/documents/documentlines.cpp" line="116"/>
         <source>this document</source>
         <translation>هذا المستند</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="111"/>
+        <location filename="../core/documents/documentlines.cpp" line="126"/>
         <source>A removed line has been refunded and cannot be deleted. Nothing was saved.</source>
         <translation>سطر محذوف عليه مرتجع ولا يمكن حذفه. لم يحفظ شيء.</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="130"/>
+        <location filename="../core/documents/documentlines.cpp" line="145"/>
         <source>Select items by double clicking the first empty row below &apos;Item No&apos; or &apos;Item&apos; column</source>
         <translation>اختر الأصناف بالنقر المزدوج على أول صف فارغ تحت عمود &apos;رقم الصنف&apos; أو &apos;الصنف&apos;</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="139"/>
+        <location filename="../core/documents/documentlines.cpp" line="154"/>
         <source>Deposit</source>
         <translation>المدفوع</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="145"/>
+        <location filename="../core/documents/documentlines.cpp" line="160"/>
         <source>Subtotal</source>
         <translation>المجموع الفرعي</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="146"/>
+        <location filename="../core/documents/documentlines.cpp" line="161"/>
         <source>Freight</source>
         <translation>الشحن</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="147"/>
+        <location filename="../core/documents/documentlines.cpp" line="162"/>
         <source>Total</source>
         <translation>الإجمالي</translation>
     </message>
     <message>
-        <location filename="../core/documents/documentlines.cpp" line="152"/>
+        <location filename="../core/documents/documentlines.cpp" line="167"/>
         <source>The %1 (%2) is larger than a document can hold. Nothing was saved.</source>
         <translation>قيمة %1 (%2) أكبر مما يتسع له المستند. لم يُحفظ شيء.</translation>
     </message>
@@ -565,77 +565,77 @@
 <context>
     <name>cRefundGrid</name>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="66"/>
+        <location filename="../trading/refundgrid.cpp" line="90"/>
         <source>Item No</source>
         <translation>رقم الصنف</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="66"/>
+        <location filename="../trading/refundgrid.cpp" line="90"/>
         <source>Item</source>
         <translation>الصنف</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="66"/>
+        <location filename="../trading/refundgrid.cpp" line="90"/>
         <source>Quantity</source>
         <translation>الكمية</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="66"/>
+        <location filename="../trading/refundgrid.cpp" line="90"/>
         <source>Refunded</source>
         <translation>المرتجع سابقاً</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="66"/>
+        <location filename="../trading/refundgrid.cpp" line="90"/>
         <source>Refund</source>
         <translation>المرتجع</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="67"/>
+        <location filename="../trading/refundgrid.cpp" line="91"/>
         <source>Unit of Measure</source>
         <translation>وحدة القياس</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="67"/>
+        <location filename="../trading/refundgrid.cpp" line="91"/>
         <source>Unit Price</source>
         <translation>سعر الوحدة</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="67"/>
+        <location filename="../trading/refundgrid.cpp" line="91"/>
         <source>Discount</source>
         <translation>الخصم</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="67"/>
+        <location filename="../trading/refundgrid.cpp" line="91"/>
         <source>Discount %</source>
         <translation>نسبة الخصم</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="68"/>
+        <location filename="../trading/refundgrid.cpp" line="92"/>
         <source>Tax</source>
         <translation>الضريبة</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="68"/>
+        <location filename="../trading/refundgrid.cpp" line="92"/>
         <source>Tax %</source>
         <translation>نسبة الضريبة</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="68"/>
+        <location filename="../trading/refundgrid.cpp" line="92"/>
         <source>Price</source>
         <translation>السعر</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="68"/>
+        <location filename="../trading/refundgrid.cpp" line="92"/>
         <source>ItemId</source>
         <translation>رقم تعريف الصنف</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="68"/>
+        <location filename="../trading/refundgrid.cpp" line="92"/>
         <source>UOMId</source>
         <translation>رقم تعريف الوحدة</translation>
     </message>
     <message>
-        <location filename="../trading/refundgrid.cpp" line="69"/>
+        <location filename="../trading/refundgrid.cpp" line="93"/>
         <source>DetailId</source>
         <translation>رقم تعريف السطر</translation>
     </message>
@@ -734,7 +734,7 @@
         <translation>رقم نوع السعر</translation>
     </message>
     <message>
-        <location filename="../sales/orders/salesgrid.cpp" line="233"/>
+        <location filename="../sales/orders/salesgrid.cpp" line="236"/>
         <source>Line %1 (%2) has no price type. Choose one before saving.</source>
         <translation>السطر %1 (%2) بلا نوع سعر. اختر نوعًا قبل الحفظ.</translation>
     </message>
@@ -898,7 +898,7 @@
         <translation>&lt;إضافة جديد&gt;</translation>
     </message>
     <message>
-        <location filename="../accounting/frmAccounts.cpp" line="229"/>
+        <location filename="../accounting/frmAccounts.cpp" line="230"/>
         <source>This account number / description is already taken</source>
         <translation>رقم الحساب أو وصفه مستخدم بالفعل</translation>
     </message>
@@ -1256,25 +1256,25 @@
     <message>
         <location filename="../partners/frmCustomers.ui" line="90"/>
         <location filename="../partners/frmCustomers.ui" line="335"/>
-        <location filename="../partners/frmCustomers.cpp" line="279"/>
+        <location filename="../partners/frmCustomers.cpp" line="280"/>
         <source>Name:</source>
         <translation>الاسم:</translation>
     </message>
     <message>
         <location filename="../partners/frmCustomers.ui" line="100"/>
-        <location filename="../partners/frmCustomers.cpp" line="281"/>
+        <location filename="../partners/frmCustomers.cpp" line="282"/>
         <source>Street:</source>
         <translation>الشارع:</translation>
     </message>
     <message>
         <location filename="../partners/frmCustomers.ui" line="110"/>
-        <location filename="../partners/frmCustomers.cpp" line="278"/>
+        <location filename="../partners/frmCustomers.cpp" line="279"/>
         <source>City, Province, Country:</source>
         <translation>المدينة، المحافظة، الدولة:</translation>
     </message>
     <message>
         <location filename="../partners/frmCustomers.ui" line="120"/>
-        <location filename="../partners/frmCustomers.cpp" line="280"/>
+        <location filename="../partners/frmCustomers.cpp" line="281"/>
         <source>Phone:</source>
         <translation>الهاتف:</translation>
     </message>
@@ -1421,8 +1421,8 @@
     <message>
         <location filename="../partners/frmCustomers.cpp" line="74"/>
         <location filename="../partners/frmCustomers.cpp" line="76"/>
-        <location filename="../partners/frmCustomers.cpp" line="83"/>
-        <location filename="../partners/frmCustomers.cpp" line="90"/>
+        <location filename="../partners/frmCustomers.cpp" line="84"/>
+        <location filename="../partners/frmCustomers.cpp" line="91"/>
         <source>&lt;Add New&gt;</source>
         <translation>&lt;إضافة جديد&gt;</translation>
     </message>
@@ -1432,12 +1432,12 @@
         <translation>&lt;جهة الاتصال&gt;</translation>
     </message>
     <message>
-        <location filename="../partners/frmCustomers.cpp" line="202"/>
+        <location filename="../partners/frmCustomers.cpp" line="203"/>
         <source>Type the customer&apos;s name.</source>
         <translation>اكتب اسم العميل.</translation>
     </message>
     <message>
-        <location filename="../partners/frmCustomers.cpp" line="207"/>
+        <location filename="../partners/frmCustomers.cpp" line="208"/>
         <source>Choose the customer&apos;s contact person.</source>
         <translation>اختر الشخص المسؤول عن الاتصال لدى العميل.</translation>
     </message>
@@ -1776,20 +1776,20 @@
         <translation>هذا الموظف</translation>
     </message>
     <message>
-        <location filename="../partners/frmEmployees.cpp" line="105"/>
-        <location filename="../partners/frmEmployees.cpp" line="111"/>
+        <location filename="../partners/frmEmployees.cpp" line="106"/>
+        <location filename="../partners/frmEmployees.cpp" line="112"/>
         <source>&lt;Add New&gt;</source>
         <translation>&lt;إضافة جديد&gt;</translation>
     </message>
     <message>
-        <location filename="../partners/frmEmployees.cpp" line="152"/>
-        <location filename="../partners/frmEmployees.cpp" line="203"/>
+        <location filename="../partners/frmEmployees.cpp" line="153"/>
+        <location filename="../partners/frmEmployees.cpp" line="204"/>
         <source>No image available</source>
         <translation>لا توجد صورة</translation>
     </message>
     <message>
-        <location filename="../partners/frmEmployees.cpp" line="157"/>
-        <location filename="../partners/frmEmployees.cpp" line="203"/>
+        <location filename="../partners/frmEmployees.cpp" line="158"/>
+        <location filename="../partners/frmEmployees.cpp" line="204"/>
         <source>Image available</source>
         <translation>توجد صورة</translation>
     </message>
@@ -2736,13 +2736,13 @@
     </message>
     <message>
         <location filename="../app/frmMainWindow.ui" line="330"/>
-        <location filename="../app/frmMainWindow.cpp" line="617"/>
+        <location filename="../app/frmMainWindow.cpp" line="620"/>
         <source>Item No.</source>
         <translation>رقم الصنف</translation>
     </message>
     <message>
         <location filename="../app/frmMainWindow.ui" line="335"/>
-        <location filename="../app/frmMainWindow.cpp" line="617"/>
+        <location filename="../app/frmMainWindow.cpp" line="620"/>
         <source>Item Name</source>
         <translation>اسم الصنف</translation>
     </message>
@@ -3066,79 +3066,79 @@
         <translation>استعادة نسخة احتياطية للحسابات</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="95"/>
+        <location filename="../app/frmMainWindow.cpp" line="98"/>
         <source>No sales yet</source>
         <translation>لا توجد مبيعات بعد</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="572"/>
+        <location filename="../app/frmMainWindow.cpp" line="575"/>
         <source>Vendor ID</source>
         <translation>معرّف المورد</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="572"/>
+        <location filename="../app/frmMainWindow.cpp" line="575"/>
         <source>Vendor Name</source>
         <translation>اسم المورد</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="572"/>
+        <location filename="../app/frmMainWindow.cpp" line="575"/>
         <source>Contact Name</source>
         <translation>اسم جهة الاتصال</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="572"/>
-        <location filename="../app/frmMainWindow.cpp" line="595"/>
+        <location filename="../app/frmMainWindow.cpp" line="575"/>
+        <location filename="../app/frmMainWindow.cpp" line="598"/>
         <source>Phone</source>
         <translation>الهاتف</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="572"/>
-        <location filename="../app/frmMainWindow.cpp" line="595"/>
+        <location filename="../app/frmMainWindow.cpp" line="575"/>
+        <location filename="../app/frmMainWindow.cpp" line="598"/>
         <source>Balance</source>
         <translation>الرصيد</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="595"/>
+        <location filename="../app/frmMainWindow.cpp" line="598"/>
         <source>Customer ID</source>
         <translation>معرّف العميل</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="595"/>
+        <location filename="../app/frmMainWindow.cpp" line="598"/>
         <source>Customer Name</source>
         <translation>اسم العميل</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="595"/>
+        <location filename="../app/frmMainWindow.cpp" line="598"/>
         <source>Contact Person</source>
         <translation>جهة الاتصال</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="617"/>
+        <location filename="../app/frmMainWindow.cpp" line="620"/>
         <source>Item ID</source>
         <translation>معرّف الصنف</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="617"/>
+        <location filename="../app/frmMainWindow.cpp" line="620"/>
         <source>Unit Of Measure</source>
         <translation>وحدة القياس</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="617"/>
+        <location filename="../app/frmMainWindow.cpp" line="620"/>
         <source>Ordered Qty.</source>
         <translation>الكمية المطلوبة</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="667"/>
+        <location filename="../app/frmMainWindow.cpp" line="670"/>
         <source>Expired</source>
         <translation>منتهي الصلاحية</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="670"/>
+        <location filename="../app/frmMainWindow.cpp" line="673"/>
         <source>A Week</source>
         <translation>أسبوع</translation>
     </message>
     <message>
-        <location filename="../app/frmMainWindow.cpp" line="673"/>
+        <location filename="../app/frmMainWindow.cpp" line="676"/>
         <source>A Month</source>
         <translation>شهر</translation>
     </message>
@@ -3415,67 +3415,67 @@
         <translation>الأصناف</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="271"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="283"/>
         <source>Add Item (F3)</source>
         <translation>إضافة صنف (F3)</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="322"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="334"/>
         <source>Quick Add By Barcode:</source>
         <translation>إضافة سريعة بالباركود:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="332"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="344"/>
         <source>GO</source>
         <translation>اذهب</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="365"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="377"/>
         <source>Comment:</source>
         <translation>ملاحظات:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="384"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="396"/>
         <source>Subtotal:</source>
         <translation>المجموع الفرعي:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="407"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="419"/>
         <source>Freight:</source>
         <translation>الشحن:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="427"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="439"/>
         <source>Deposit:</source>
         <translation>المدفوع:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="447"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="459"/>
         <source>Total:</source>
         <translation>الإجمالي:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="470"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="482"/>
         <source>Debt:</source>
         <translation>الباقي:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="493"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="505"/>
         <source>Payment method:</source>
         <translation>طريقة الدفع:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="501"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="513"/>
         <source>Cash</source>
         <translation>نقدي</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="506"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="518"/>
         <source>Cheque</source>
         <translation>شيك</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseInvoice.ui" line="511"/>
+        <location filename="../purchasing/frmPurchaseInvoice.ui" line="523"/>
         <source>Credit Card</source>
         <translation>بطاقة ائتمان</translation>
     </message>
@@ -3667,27 +3667,27 @@
         <translation>الأصناف</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseOrder.ui" line="279"/>
+        <location filename="../purchasing/frmPurchaseOrder.ui" line="291"/>
         <source>Add Item (F3)</source>
         <translation>إضافة صنف (F3)</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseOrder.ui" line="350"/>
+        <location filename="../purchasing/frmPurchaseOrder.ui" line="362"/>
         <source>Comment:</source>
         <translation>ملاحظات:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseOrder.ui" line="369"/>
+        <location filename="../purchasing/frmPurchaseOrder.ui" line="381"/>
         <source>Subtotal:</source>
         <translation>المجموع الفرعي:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseOrder.ui" line="392"/>
+        <location filename="../purchasing/frmPurchaseOrder.ui" line="404"/>
         <source>Freight:</source>
         <translation>الشحن:</translation>
     </message>
     <message>
-        <location filename="../purchasing/frmPurchaseOrder.ui" line="412"/>
+        <location filename="../purchasing/frmPurchaseOrder.ui" line="424"/>
         <source>Total:</source>
         <translation>الإجمالي:</translation>
     </message>
@@ -4360,77 +4360,77 @@
         <translation>تاريخ الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="270"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="296"/>
         <source>Items</source>
         <translation>الأصناف</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="278"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="316"/>
         <source>Add Item (F3)</source>
         <translation>إضافة صنف (F3)</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="329"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="367"/>
         <source>Quick Add By Barcode:</source>
         <translation>إضافة سريعة بالباركود:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="339"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="377"/>
         <source>GO</source>
         <translation>اذهب</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="372"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="410"/>
         <source>Comment:</source>
         <translation>ملاحظات:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="391"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="429"/>
         <source>Subtotal:</source>
         <translation>المجموع:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="414"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="452"/>
         <source>Order Deposit:</source>
         <translation>عربون الأمر:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="437"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="475"/>
         <source>Freight:</source>
         <translation>مصاريف الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="457"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="495"/>
         <source>Deposit:</source>
         <translation>المدفوع:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="477"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="515"/>
         <source>Total:</source>
         <translation>الإجمالي:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="500"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="538"/>
         <source>Debt:</source>
         <translation>الباقي:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="526"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="268"/>
         <source>Payment method:</source>
         <translation>طريقة الدفع:</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="534"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="276"/>
         <source>Cash</source>
         <translation>نقدي</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="539"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="281"/>
         <source>Cheque</source>
         <translation>شيك</translation>
     </message>
     <message>
-        <location filename="../sales/invoices/frmSalesInvoice.ui" line="544"/>
+        <location filename="../sales/invoices/frmSalesInvoice.ui" line="286"/>
         <source>Credit Card</source>
         <translation>بطاقة ائتمان</translation>
     </message>
@@ -4628,87 +4628,87 @@
         <translation>الشحن إلى:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="235"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="229"/>
         <source>Sales Order No.:</source>
         <translation>رقم أمر البيع:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="252"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="246"/>
         <source>Sales Quote No.:</source>
         <translation>رقم عرض السعر:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="269"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="263"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="280"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="274"/>
         <source>Date:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="300"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="294"/>
         <source>Ship date:</source>
         <translation>تاريخ الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="316"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="310"/>
         <source>Items</source>
         <translation>الأصناف</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="324"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="330"/>
         <source>Add Item (F3)</source>
         <translation>إضافة صنف (F3)</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="400"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="406"/>
         <source>Comment:</source>
         <translation>ملاحظة:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="419"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="425"/>
         <source>Subtotal:</source>
         <translation>المجموع الفرعي:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="442"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="448"/>
         <source>Freight:</source>
         <translation>الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="462"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="468"/>
         <source>Total:</source>
         <translation>الإجمالي:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="491"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="497"/>
         <source>Payment method:</source>
         <translation>طريقة الدفع:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="505"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="511"/>
         <source>Cash</source>
         <translation>نقدا</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="510"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="516"/>
         <source>Cheque</source>
         <translation>شيك</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="515"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="521"/>
         <source>Credit Card</source>
         <translation>بطاقة ائتمان</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="523"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="529"/>
         <source>Deposit:</source>
         <translation>العربون:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesOrder.ui" line="552"/>
+        <location filename="../sales/orders/frmSalesOrder.ui" line="558"/>
         <source>Debt:</source>
         <translation>المتبقي:</translation>
     </message>
@@ -5035,52 +5035,52 @@
         <translation>الشحن إلى:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="235"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="229"/>
         <source>Sales Quote No.:</source>
         <translation>رقم عرض السعر:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="252"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="246"/>
         <source>Date:</source>
         <translation>التاريخ:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="272"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="266"/>
         <source>Ship date:</source>
         <translation>تاريخ الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="286"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="280"/>
         <source>Expire date:</source>
         <translation>تاريخ الانتهاء:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="302"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="296"/>
         <source>Items</source>
         <translation>الأصناف</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="310"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="316"/>
         <source>Add Item (F3)</source>
         <translation>إضافة صنف (F3)</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="386"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="392"/>
         <source>Comment:</source>
         <translation>ملاحظة:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="405"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="411"/>
         <source>Subtotal:</source>
         <translation>المجموع الفرعي:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="428"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="434"/>
         <source>Freight:</source>
         <translation>الشحن:</translation>
     </message>
     <message>
-        <location filename="../sales/orders/frmSalesQuote.ui" line="448"/>
+        <location filename="../sales/orders/frmSalesQuote.ui" line="454"/>
         <source>Total:</source>
         <translation>الإجمالي:</translation>
     </message>
