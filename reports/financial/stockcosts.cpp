@@ -480,6 +480,11 @@ void Pools::move(std::vector<Movement> &movements)
                                        ? line->cents / (long double)line->quantity
                                        : (onHand > nothing ? cents / (long double)onHand : average);
             leftCents = cents - rounded(at * quantity);
+            // Goods dearer than the pool's average would leave those still on hand worth less
+            // than nothing: they go at the average then, and what the vendor paid back beyond
+            // it stays with the refund.
+            if (left > nothing && onHand > nothing && leftCents < 0)
+                leftCents = rounded((long double)cents * left / onHand);
             break;
         }
         case TakenBack: {
@@ -487,6 +492,7 @@ void Pools::move(std::vector<Movement> &movements)
             // moves no earlier, and after the sales.
             const auto sale = std::lower_bound(saleDays.begin(), saleDays.end(), movement.saleDay,
                                                [](const SaleDay &day, int wanted) { return day.day < wanted; });
+            Q_ASSERT(sale != saleDays.end() && sale->day == movement.saleDay);
             saleDay = int(sale - saleDays.begin());
             leftCents = cents + takeBack(*sale, quantity);
             break;

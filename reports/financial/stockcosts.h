@@ -16,14 +16,16 @@
 // its own date (or none) says, and comes back at its share of what the goods that day's
 // sales took out finally cost, those taken back before it left out. Goods sent back to
 // the vendor leave at what their purchase line cost (the average on hand where the line
-// is gone), even beyond what is on hand: the pool then owes them too. Goods that come in,
-// bought or taken back, fill those owed at what they come in at, a return those of its
-// own sale's day first, then in the order owed: each owed entry takes its share of them
-// by quantity, and what that differs from what its goods left at is a cost of the goods
-// sold, its sale day's where a sale owes it. The documents of one day move in this order:
-// purchases, goods sent back, sales, customers' returns, each kind in the order stored.
-// What a pool holds is rounded to the cent once after every movement and each cost is the
-// difference, so a pool with nothing left holds exactly 0.
+// is gone), even beyond what is on hand: the pool then owes them too. Where that cost
+// would leave the goods still on hand at less than nothing, they leave at the average on
+// hand instead. Goods that come in, bought or taken back, fill those owed at what they
+// come in at, a return those of its own sale's day first, then in the order owed: each
+// owed entry takes its share of them by quantity, and what that differs from what its
+// goods left at is a cost of the goods sold, its sale day's where a sale owes it. The
+// documents of one day move in this order: purchases, goods sent back, sales, customers'
+// returns, each kind in the order stored. What a pool holds is rounded to the cent once
+// after every movement and each cost is the difference, so a pool with nothing left holds
+// exactly 0.
 struct StockCosts
 {
     Money sold;     // the goods sold less those taken back

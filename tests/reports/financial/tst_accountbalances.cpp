@@ -511,10 +511,11 @@ void tst_accountbalances::stockMovementsShowTheirTrueProfit_data()
         << QStringList{"10300: Warehouse Inventory = 350", "10700: Safe = -325", "50100: Cost of Goods Sold = 50",
                        "50200: Sales Refunds = 675", "Net Income = 25"}
         << "750.00 | 550.00 | 200.00";
-    // 5 at 10 and 5 at 30, all 10 sold (200). The 5 at 30 sent back owe 150; the 5 sold
-    // short leave at the last average, 20, and owe 100. The 10 bought at 25 fill each
-    // entry at 125: the goods sent back cost 25 less, the sale 25 more, and its 5 come
-    // back at 125.
+    // 5 at 10 and 5 at 30, all 10 sold (200). The 5 at 30 sent back leave at 150 and are
+    // owed; the 5 sold short leave at the last average, 20, and owe 100. The 10 bought at
+    // 25 fill each entry at 125: the sale then costs 125 and its 5 come back at that, while
+    // the goods sent back keep their 150, so the refund of 150 gains nothing, and the 25
+    // less they were filled at lowers the cost of goods sold: 200 + 125 - 125 - 25.
     QTest::newRow("each owed entry is settled against its own value")
         << tonerItem + bought(1, "2013-05-01", 5, 10) + bought(2, "2013-05-01", 5, 30) + sold(1, "2013-05-02", 10, 25)
                + sentBack(1, 2, "2013-05-03", 5, "150") + sold(2, "2013-05-04", 5, 25) + bought(3, "2013-05-05", 10, 25)
@@ -522,6 +523,34 @@ void tst_accountbalances::stockMovementsShowTheirTrueProfit_data()
         << QStringList{"10300: Warehouse Inventory = 125", "10700: Safe = -50", "40400: Purchase Refunds = 0",
                        "50100: Cost of Goods Sold = 175", "50200: Sales Refunds = 125", "Net Income = 75"}
         << "375.00 | 450.00 | -75.00";
+    // 12 sold, 2 of them short, at 10 (120); 3 sent back leave at 10 and are owed too
+    // (30). The 10 bought at 20 fill the 5 owed at 100: 20 more for the sale and 30 more
+    // for the goods sent back are costs of the goods sold, and the 5 left hold 100.
+    QTest::newRow("goods sent back beyond those on hand are settled against what they left at")
+        << tonerItem + bought(1, "2013-05-01", 10, 10) + sold(1, "2013-05-02", 12, 15)
+               + sentBack(1, 1, "2013-05-03", 3, "30") + bought(2, "2013-05-04", 10, 20)
+        << QStringList{"10300: Warehouse Inventory = 100", "40400: Purchase Refunds = 0",
+                       "50100: Cost of Goods Sold = 170", "Net Income = 10"}
+        << "180.00 | 120.00 | 60.00";
+    // 3 for 10.00; the 6 sold take them and 3 short at the average (10.00). 2 bought at 5
+    // fill 2 of the 3, which left at 6.67 (10.00 x 2 / 3, rounded): the sale costs 23.33
+    // and the one still owed 3.33. 4 taken back come back at 15.55 (23.33 x 4 / 6), one
+    // of them filling the last owed at 3.89, 0.56 more: 3 left for 11.66.
+    QTest::newRow("goods owed and partly filled keep their rounded share")
+        << tonerItem + bought(1, "2013-05-01", 1, 4) + bought(2, "2013-05-01", 2, 3) + sold(1, "2013-05-02", 6, 5)
+               + bought(3, "2013-05-03", 2, 5) + takenBack(1, 1, "2013-05-04", 4, "20")
+        << QStringList{"10300: Warehouse Inventory = 11.66", "50100: Cost of Goods Sold = 8.34",
+                       "50200: Sales Refunds = 20", "Net Income = 1.66"}
+        << "30.00 | 18.00 | 12.00";
+    // 20 for 220 (11 each), 14 sold (154): 6 left for 66. The 5 of the line at 20 would
+    // leave the one left at -34: they leave at the average, 55, and the 45 the vendor
+    // paid back beyond it is the refund's.
+    QTest::newRow("goods sent back dearer than those on hand leave at the average")
+        << tonerItem + bought(1, "2013-05-01", 10, 20) + bought(2, "2013-05-01", 10, 2) + sold(1, "2013-05-02", 14, 30)
+               + sentBack(1, 1, "2013-05-03", 5, "100")
+        << QStringList{"10300: Warehouse Inventory = 11", "40400: Purchase Refunds = 45",
+                       "50100: Cost of Goods Sold = 154", "Net Income = 311"}
+        << "420.00 | 28.00 | 392.00";
     // A return never moves before its sale: without a date, or dated before the purchase,
     // it would come back at nothing and the 5 sold would take out 100 x 5 / 11.
     QTest::newRow("a return without a date comes back at what its sale took out")
