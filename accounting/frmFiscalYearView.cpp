@@ -2,8 +2,8 @@
 #include "ui_frmFiscalYearView.h"
 
 #include "accounting/frmFiscalYear.h"
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
-#include "core/widgets/direction.h"
 #include "core/widgets/listdialog.h"
 #include "core/widgets/screenfit.h"
 
@@ -21,7 +21,7 @@ frmFiscalYearView::frmFiscalYearView(QWidget *parent) : QDialog(parent), ui(new 
         setLayoutDirection(Qt::RightToLeft);
     ListDialog::showDatesInDateFormat(ui->tblFiscalYears);
     loadFiscalYears();
-    Direction::openWideEnoughFor(this, ui->tblFiscalYears);
+    ColumnRoom::openWideEnoughFor(this, ui->tblFiscalYears);
 }
 
 frmFiscalYearView::~frmFiscalYearView()

@@ -3,6 +3,7 @@
 
 #include "accounting/dlgAccTrans.h"
 #include "accounting/frmGeneralJournalView.h"
+#include "core/widgets/columnroom.h"
 #include "core/db/dbsave.h"
 #include "core/widgets/direction.h"
 #include "core/documents/documentlines.h"
@@ -49,8 +50,6 @@ void frmGeneralJournal::setupGrid()
 {
     ui->tblJournal->hideColumn(colTransactionId);
     ui->tblJournal->hideColumn(colAccountId);
-    ui->tblJournal->setColumnWidth(colAccountName, 200);
-    ui->tblJournal->setColumnWidth(colComment, 300);
     Direction::alignAmountField(ui->txtTotalDebit);
     Direction::alignAmountField(ui->txtTotalCredit);
     fitAmountColumns();
@@ -59,7 +58,7 @@ void frmGeneralJournal::setupGrid()
 void frmGeneralJournal::fitAmountColumns()
 {
     // Measured on the lines present, so again after every change of the lines.
-    Direction::showAmountColumns(ui->tblJournal, {colDebit, colCredit}, {colComment});
+    ColumnRoom::fit(ui->tblJournal, {colDebit, colCredit}, {colAccountName});
 }
 
 void frmGeneralJournal::updateTotals()

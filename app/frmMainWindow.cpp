@@ -10,6 +10,7 @@
 #include "accounting/frmGeneralJournal.h"
 #include "app/cDbManinpulation.h"
 #include "app/cItemValidity.h"
+#include "core/widgets/columnroom.h"
 #include "core/system/cXml.h"
 #include "core/db/connection.h"
 #include "core/widgets/direction.h"
@@ -21,7 +22,6 @@
 #include "app/frmPreferences.h"
 #include "app/frmSettings.h"
 #include "core/system/globals.h"
-#include "core/widgets/listdialog.h"
 #include "core/widgets/screenfit.h"
 #include "core/system/messages.h"
 #include "core/system/seams.h"
@@ -82,14 +82,16 @@ const int itemNameColumn = 3;
 const int unitColumn = 4;
 const int orderedQuantityColumn = 5;
 
-// Marks the grid's amount columns and keeps the panel from narrowing past them and its
+// Lays the grid's columns out and keeps the panel from narrowing past its amounts and its
 // names' first characters: on a small screen the window's width is shared out to the
-// panels, the other `yielding` columns giving way.
-void showPanelAmounts(QTableView *grid, const QList<int> &amounts, const QList<int> &yielding,
-                      const QList<int> &names)
+// panels, and the `others` give way to nothing, the last named first.
+void showPanelAmounts(QTableView *grid, const QList<int> &amounts, const QList<int> &names, const QList<int> &others)
 {
-    Direction::showAmountColumns(grid, amounts, yielding, names);
-    grid->setMinimumWidth(Direction::narrowestWidth(grid));
+    // The text is measured on the first hundred rows: a shop's thousands of customers
+    // would be measured at every login.
+    grid->horizontalHeader()->setResizeContentsPrecision(100);
+    ColumnRoom::fit(grid, amounts, names, others, ColumnRoom::Least::Nothing);
+    grid->setMinimumWidth(ColumnRoom::narrowestWidth(grid));
 }
 
 // The chart page's own words, in English in the page, shown in the interface's language.
@@ -574,9 +576,9 @@ void frmMainWindow::loadVendorsBalance()
                    "ORDER BY vendors.VendorId"),
                {tr("Vendor ID"), tr("Vendor Name"), tr("Contact Name"), tr("Phone"), tr("Balance")});
     ui->tblVendors->hideColumn(0);
-    // Where the panel lacks the room, the contact and then the phone give way, and the
-    // name down to its first characters, before a balance is cut.
-    showPanelAmounts(ui->tblVendors, {balanceColumn}, {nameColumn, phoneColumn, contactColumn}, {nameColumn});
+    // Where the panel lacks the room, the contact and then the phone give way before the
+    // name's first characters or a balance.
+    showPanelAmounts(ui->tblVendors, {balanceColumn}, {nameColumn}, {phoneColumn, contactColumn});
 }
 
 void frmMainWindow::loadCustomersBalance()
@@ -597,9 +599,9 @@ void frmMainWindow::loadCustomersBalance()
                    "ORDER BY customers.CustomerId"),
                {tr("Customer ID"), tr("Customer Name"), tr("Contact Person"), tr("Phone"), tr("Balance")});
     ui->tblCustomers->hideColumn(0);
-    // Where the panel lacks the room, the contact and then the phone give way, and the
-    // name down to its first characters, before a balance is cut.
-    showPanelAmounts(ui->tblCustomers, {balanceColumn}, {nameColumn, phoneColumn, contactColumn}, {nameColumn});
+    // Where the panel lacks the room, the contact and then the phone give way before the
+    // name's first characters or a balance.
+    showPanelAmounts(ui->tblCustomers, {balanceColumn}, {nameColumn}, {phoneColumn, contactColumn});
 }
 
 void frmMainWindow::loadPurchaseOrderQty()
@@ -620,9 +622,9 @@ void frmMainWindow::showOrderedItems(QTableView *grid, std::unique_ptr<QSqlQuery
                {QString(), tr("Item ID"), tr("Item No."), tr("Item Name"), tr("Unit Of Measure"), tr("Ordered Qty.")});
     grid->hideColumn(0);
     grid->hideColumn(1);
-    // The panel can be narrow: the unit and then the item's number give way, and the name
-    // down to its first characters, before a quantity is cut.
-    showPanelAmounts(grid, {orderedQuantityColumn}, {itemNameColumn, itemNoColumn, unitColumn}, {itemNameColumn});
+    // The panel can be narrow: the unit and then the item's number give way before the
+    // name's first characters or a quantity.
+    showPanelAmounts(grid, {orderedQuantityColumn}, {itemNameColumn}, {itemNoColumn, unitColumn});
 }
 
 void frmMainWindow::showInGrid(QTableView *grid, std::unique_ptr<QSqlQueryModel> &model, const QString &sql,
@@ -643,9 +645,6 @@ void frmMainWindow::showInGrid(QTableView *grid, std::unique_ptr<QSqlQueryModel>
     // that is gone.
     grid->setModel(fresh.get());
     model = std::move(fresh);
-    // Columns without a width of their own fit their header and cells: the header's default
-    // width cuts "Unit Of Measure" and most phone numbers short.
-    ListDialog::fitColumnsToContents(grid);
     // An empty panel would read as nothing owed or ordered.
     if (!ran)
         FailedReads::tell(this, failureOf(query));
@@ -687,9 +686,7 @@ void frmMainWindow::loadItemsValidity()
         }
     }
     grid->setSortingEnabled(sorting);
-    // Every column reads whole, its header too; where the panel lacks room the unit and
-    // then the item's number give way, and the name down to its first characters, never
-    // the quantity or the class.
-    ListDialog::fitColumnsToContents(grid);
-    showPanelAmounts(grid, {4}, {2, 1, 3}, {2});
+    // Where the panel lacks room the unit, then the item's number and last the class give
+    // way before the name's first characters or the quantity.
+    showPanelAmounts(grid, {4}, {2}, {5, 1, 3});
 }

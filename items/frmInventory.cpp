@@ -1,8 +1,8 @@
 #include "items/frmInventory.h"
 #include "ui_frmInventory.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
-#include "core/widgets/direction.h"
 #include "core/system/failedreads.h"
 #include "core/system/globals.h"
 #include "core/widgets/listdialog.h"
@@ -26,7 +26,7 @@ frmInventory::frmInventory(QWidget *parent) : QDialog(parent), ui(new Ui::frmInv
     const FailedReads::Action opening;
     fillWarehouses();
     loadInventory();
-    Direction::openWideEnoughFor(this, ui->tblData);
+    ColumnRoom::openWideEnoughFor(this, ui->tblData);
 }
 
 frmInventory::~frmInventory()
@@ -80,8 +80,8 @@ void frmInventory::loadInventory()
         model->setHeaderData(column, Qt::Horizontal, headers.at(column - colItemNo));
     ui->tblData->hideColumn(colItemId);
     ListDialog::fitColumnsToContents(ui->tblData);
-    Direction::showAmountColumns(ui->tblData, {colPurchased, colSold, colQOH}, {colItemName});
-    Direction::growWideEnoughFor(this, ui->tblData);
+    ColumnRoom::fit(ui->tblData, {colPurchased, colSold, colQOH}, {colItemName});
+    ColumnRoom::growWideEnoughFor(this, ui->tblData);
 }
 
 void frmInventory::on_cmbWarehouses_activated(int /*index*/)

@@ -1,7 +1,7 @@
 #include "items/frmItemCapital.h"
 #include "ui_frmItemCapital.h"
 
-#include "core/widgets/direction.h"
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
 #include "core/widgets/listdialog.h"
 #include "core/db/money.h"
@@ -29,7 +29,7 @@ frmItemCapital::frmItemCapital(QWidget *parent) : QDialog(parent), ui(new Ui::fr
     for (QDoubleSpinBox *total : {ui->dblPurchases, ui->dblSales, ui->dblProfit})
         NumberFields::setupAmount(total, totalPrecision, true);
     loadItemCapital();
-    Direction::openWideEnoughFor(this, ui->tblItems);
+    ColumnRoom::openWideEnoughFor(this, ui->tblItems);
 }
 
 frmItemCapital::~frmItemCapital()
@@ -53,8 +53,8 @@ void frmItemCapital::loadItemCapital()
         model->setHeaderData(column, Qt::Horizontal, headers.at(column - colItemNo));
     ui->tblItems->hideColumn(colItemId);
     ListDialog::fitColumnsToContents(ui->tblItems);
-    Direction::showAmountColumns(ui->tblItems, {colPurchased, colSold, colQOH, colPurchaseCapital, colSalesCapital},
-                                 {colItemName});
+    ColumnRoom::fit(ui->tblItems, {colPurchased, colSold, colQOH, colPurchaseCapital, colSalesCapital},
+                    {colItemName});
 
     // After a failed read, told by the list, the totals of no rows are 0.00.
     while (model->canFetchMore())

@@ -1,8 +1,8 @@
 #include "partners/frmCustomersView.h"
 #include "ui_frmCustomersView.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
-#include "core/widgets/direction.h"
 #include "core/widgets/listdialog.h"
 #include "core/widgets/listfilter.h"
 #include "core/widgets/screenfit.h"
@@ -21,7 +21,7 @@ frmCustomersView::frmCustomersView(QWidget *parent) : QDialog(parent), ui(new Ui
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     loadCustomers(ui->chkShowInactive->isChecked(), QString(), QString());
-    Direction::openWideEnoughFor(this, ui->tblCustomers);
+    ColumnRoom::openWideEnoughFor(this, ui->tblCustomers);
 }
 
 frmCustomersView::~frmCustomersView()

@@ -1,8 +1,8 @@
 #include "partners/frmEmployeesView.h"
 #include "ui_frmEmployeesView.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
-#include "core/widgets/direction.h"
 #include "core/widgets/listdialog.h"
 #include "core/widgets/screenfit.h"
 #include "partners/frmEmployees.h"
@@ -19,7 +19,7 @@ frmEmployeesView::frmEmployeesView(QWidget *parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     ListDialog::showDatesInDateFormat(ui->tblEmployees);
     loadEmployees(ui->chkShowInactive->isChecked());
-    Direction::openWideEnoughFor(this, ui->tblEmployees);
+    ColumnRoom::openWideEnoughFor(this, ui->tblEmployees);
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
@@ -61,7 +61,7 @@ void frmEmployeesView::loadEmployees(bool showInactive)
         employees->setHeaderData(colEmployeeId + 1 + i, Qt::Horizontal, headers.at(i));
     ui->tblEmployees->hideColumn(colEmployeeId);
     ListDialog::fitColumnsToContents(ui->tblEmployees);
-    Direction::showAmountColumns(ui->tblEmployees, {colAnnualSalary}, {});
+    ColumnRoom::fit(ui->tblEmployees, {colAnnualSalary}, {colEmployeeId + 1});
 }
 
 void frmEmployeesView::on_chkShowInactive_stateChanged(int /*state*/)

@@ -1,8 +1,8 @@
 #include "partners/frmPersonsView.h"
 #include "ui_frmPersonsView.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
-#include "core/widgets/direction.h"
 #include "core/widgets/listdialog.h"
 #include "core/widgets/screenfit.h"
 #include "partners/frmPersons.h"
@@ -20,7 +20,7 @@ frmPersonsView::frmPersonsView(QWidget *parent) : QDialog(parent), ui(new Ui::fr
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     loadPersons();
-    Direction::openWideEnoughFor(this, ui->tblPersons);
+    ColumnRoom::openWideEnoughFor(this, ui->tblPersons);
 }
 
 frmPersonsView::~frmPersonsView()

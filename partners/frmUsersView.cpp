@@ -1,8 +1,8 @@
 #include "partners/frmUsersView.h"
 #include "ui_frmUsersView.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
-#include "core/widgets/direction.h"
 #include "core/widgets/listdialog.h"
 #include "core/system/messages.h"
 #include "core/widgets/screenfit.h"
@@ -24,7 +24,7 @@ frmUsersView::frmUsersView(QWidget *parent) : QDialog(parent), ui(new Ui::frmUse
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     loadUsers();
-    Direction::openWideEnoughFor(this, ui->tblUsers);
+    ColumnRoom::openWideEnoughFor(this, ui->tblUsers);
 }
 
 frmUsersView::~frmUsersView()

@@ -1,6 +1,7 @@
 #include "purchasing/frmPurchaseInvoice.h"
 #include "ui_frmPurchaseInvoice.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/cXml.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
@@ -63,7 +64,7 @@ frmPurchaseInvoice::frmPurchaseInvoice(QWidget *parent)
     fillVendors();
     fillWarehouses();
     enterState(true);
-    DocumentLines::keepFiveLinesInView(ui->tblItems);
+    ColumnRoom::keepFiveLinesInView(ui->tblItems);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseInvoice::itemChanged);

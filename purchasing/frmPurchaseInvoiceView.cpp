@@ -16,7 +16,7 @@ frmPurchaseInvoiceView::frmPurchaseInvoiceView(QWidget *parent) : QDialog(parent
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     invoices.attach(ui->tblPurchaseInvoices);
-    invoices.showAmounts({colTotal}, {colVendor, colEmployee, colComments});
+    invoices.showAmounts({colTotal}, {colVendor});
     pickedPurchaseInvoiceId = -1;
     loadPurchaseInvoices();
 }

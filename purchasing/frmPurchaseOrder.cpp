@@ -1,6 +1,7 @@
 #include "purchasing/frmPurchaseOrder.h"
 #include "ui_frmPurchaseOrder.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
 #include "core/db/dbsave.h"
@@ -55,7 +56,7 @@ frmPurchaseOrder::frmPurchaseOrder(QWidget *parent)
                        {{ui->txtPurchaseOrderNo, QStringLiteral("PurchaseOrderNo"), ui->label_3},
                         {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
-    DocumentLines::keepFiveLinesInView(ui->tblItems);
+    ColumnRoom::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseOrder::itemChanges);
 }
 

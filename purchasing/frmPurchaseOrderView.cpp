@@ -13,7 +13,7 @@ frmPurchaseOrderView::frmPurchaseOrderView(QWidget *parent) : QDialog(parent), u
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     orders.attach(ui->tblPurchaseOrders);
-    orders.showAmounts({colTotal}, {colVendor, colEmployee, colComments});
+    orders.showAmounts({colTotal}, {colVendor});
     pickedPurchaseOrderId = -1;
     loadPurchaseOrders();
 }

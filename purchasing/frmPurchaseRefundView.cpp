@@ -16,8 +16,7 @@ frmPurchaseRefundView::frmPurchaseRefundView(QWidget *parent) : QDialog(parent),
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     refunds.attach(ui->tblPurchaseInvoices);
-    refunds.showAmounts({colSubTotal, colFreight, colTotal, colDepositPaid},
-                        {colPartner, colRefundedBy, colComment});
+    refunds.showAmounts({colSubTotal, colFreight, colTotal, colDepositPaid}, {colPartner});
     pickedPurchaseRefundId = -1;
     loadPurchaseRefunds();
 }

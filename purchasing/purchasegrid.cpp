@@ -1,7 +1,7 @@
 #include "purchasing/purchasegrid.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/db/connection.h"
-#include "core/widgets/direction.h"
 #include "core/system/failedreads.h"
 #include "core/system/globals.h"
 #include "purchasing/purchasedelegate.h"
@@ -54,10 +54,6 @@ cPurchaseGrid::cPurchaseGrid(QTableView *view, QStandardItemModel *model, Purcha
         view->hideColumn(Discount);
         view->hideColumn(Tax);
     }
-    view->setColumnWidth(ItemName, 250);
-    // The headers of the short text columns read whole, in either language.
-    for (int column : {ItemNo, Uom, Date})
-        view->setColumnWidth(column, qMax(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column)));
     fitColumns();
     connect(this, &cLineGrid::recalculated, this, &cPurchaseGrid::fitColumns);
 }
@@ -71,10 +67,10 @@ void cPurchaseGrid::pricesFrom(const DocumentLines::Document &document)
 
 void cPurchaseGrid::fitColumns()
 {
-    // Where room lacks, the name gives way down to its first characters, then the item
-    // number, the date and the unit, before an amount is cut.
-    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName, Uom, Date, ItemNo},
-                                 {ItemName});
+    // Where room lacks, the item number, the date and the unit give way, to nothing on the
+    // smallest screen, before the name's first characters or an amount.
+    ColumnRoom::fit(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName}, {Uom, Date, ItemNo},
+                    ColumnRoom::Least::Nothing);
 }
 
 void cPurchaseGrid::fillLineDefaults(int row)

@@ -1,5 +1,6 @@
 #include "trading/paymentgrid.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
 #include "core/db/dbsave.h"
@@ -74,8 +75,7 @@ cPaymentGrid::cPaymentGrid(QDialog *window, const PaymentForm &form, const Payme
     form.table->hideColumn(InvoiceId);
     form.table->setItemDelegate(new PaymentDelegate(form.table));
     // The empty grid, before a partner is chosen, shows its column titles whole too.
-    fitTextColumns();
-    fitAmountColumns();
+    fitColumns();
     // Wide enough for what the grid's amounts add up to: a total is never cut.
     for (QLineEdit *field : {form.totalDebts, form.totalPayments}) {
         Direction::alignAmountField(field);
@@ -137,7 +137,6 @@ void cPaymentGrid::load(const QVariant &partyId, bool showFullPaid)
         totalDebt += debt;
     }
     form.totalDebts->setText(totalDebt.shortText());
-    fitTextColumns();
     sumPayments();
 }
 
@@ -149,18 +148,12 @@ void cPaymentGrid::sumPayments()
             sum += Money::parse(cell->text().trimmed()).value_or(Money());
     form.totalPayments->setText(sum.shortText());
     // The amounts typed get room too, once typed.
-    fitAmountColumns();
+    fitColumns();
 }
 
-void cPaymentGrid::fitTextColumns()
+void cPaymentGrid::fitColumns()
 {
-    form.table->resizeColumnToContents(InvoiceNo);
-    form.table->resizeColumnToContents(InvoiceDate);
-}
-
-void cPaymentGrid::fitAmountColumns()
-{
-    Direction::showAmountColumns(form.table, {Total, Paid, Debt, Payment}, {InvoiceNo});
+    ColumnRoom::fit(form.table, {Total, Paid, Debt, Payment}, {});
 }
 
 bool cPaymentGrid::save(QWidget *window, const QDate &date, int method, const QString &comment)

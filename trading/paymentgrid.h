@@ -89,8 +89,7 @@ private:
         int invoiceId;
         Money amount;
     };
-    void fitTextColumns();
-    void fitAmountColumns();
+    void fitColumns();
     bool readPayments(QWidget *window, QList<TypedPayment> *payments);
     bool refuse(QWidget *window, int row, const QString &text);
     QString invoiceName(int row) const;

@@ -1,11 +1,10 @@
 #include "trading/refundgrid.h"
 
-#include "core/widgets/direction.h"
+#include "core/widgets/columnroom.h"
 #include "core/documents/documentlines.h"
 #include "trading/refundsdelegate.h"
 
 #include <QHeaderView>
-#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -56,31 +55,7 @@ cLineGrid::Columns refundColumns()
     return columns;
 }
 
-const int itemNameWidth = 250;
 const QList<int> amountColumns{Quantity, Refunded, Refund, UnitPrice, Discount, Tax, Price};
-
-// A header that leaves room for the sort arrow beside the one section it is drawn on.
-// Qt leaves it beside every section of a sortable grid: the refund's seven amount columns
-// would lose more than the smallest screen can spare while no column is sorted.
-class SortedSectionHeader : public QHeaderView
-{
-public:
-    explicit SortedSectionHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
-    {
-        // As the table's own header.
-        setSectionsClickable(true);
-        setHighlightSections(true);
-    }
-
-protected:
-    QSize sectionSizeFromContents(int section) const override
-    {
-        QSize size = QHeaderView::sectionSizeFromContents(section);
-        if (isSortIndicatorShown() && section != sortIndicatorSection())
-            size.rwidth() -= size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-        return size;
-    }
-};
 }
 
 cRefundGrid::cRefundGrid(QTableView *view, QStandardItemModel *model, RefundsDelegate *delegate,
@@ -91,7 +66,6 @@ cRefundGrid::cRefundGrid(QTableView *view, QStandardItemModel *model, RefundsDel
                                       tr("Unit of Measure"), tr("Unit Price"), tr("Discount"), tr("Discount %"),
                                       tr("Tax"), tr("Tax %"), tr("Price"), dateHeader, tr("ItemId"), tr("UOMId"),
                                       tr("DetailId"), invoiceLineHeader});
-    view->setHorizontalHeader(new SortedSectionHeader(view));
     view->setModel(model);
     view->setItemDelegate(delegate);
     delegate->setAmountColumns(amountColumns);
@@ -108,13 +82,8 @@ cRefundGrid::cRefundGrid(QTableView *view, QStandardItemModel *model, RefundsDel
         view->hideColumn(Discount);
         view->hideColumn(Tax);
     }
-    view->setColumnWidth(ItemName, itemNameWidth);
-    for (int column : {ItemNo, Uom, Date})
-        view->setColumnWidth(column, qMax(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column)));
     fitColumns();
     connect(this, &cLineGrid::recalculated, this, &cRefundGrid::fitColumns);
-    // The sorted column takes the room its arrow needs.
-    connect(view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &cRefundGrid::fitColumns);
 }
 
 Money cRefundGrid::lineTotal(int row) const
@@ -139,8 +108,7 @@ int cRefundGrid::refundingLineCount() const
 
 void cRefundGrid::fitColumns()
 {
-    // The name asks for its full width each time; where room lacks, it gives way down to
-    // its first characters, then the item number, the date and the unit.
-    view->setColumnWidth(ItemName, itemNameWidth);
-    Direction::showAmountColumns(view, amountColumns, {ItemName, Uom, Date, ItemNo}, {ItemName});
+    // Where room lacks, the item number, the date and the unit give way, to nothing on the
+    // smallest screen, before the name's first characters or an amount.
+    ColumnRoom::fit(view, amountColumns, {ItemName}, {Uom, Date, ItemNo}, ColumnRoom::Least::Nothing);
 }

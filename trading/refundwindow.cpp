@@ -1,5 +1,6 @@
 #include "trading/refundwindow.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/dbsave.h"
 #include "core/widgets/direction.h"
@@ -58,9 +59,9 @@ void cRefundWindow::setUp(const Widgets &widgets, const Texts &texts, const QStr
     const FailedReads::Action opening;
     fillPartners(partnersSql);
     setupItemsTable(showDate);
-    DocumentLines::keepFiveLinesInView(ui.items);
+    ColumnRoom::keepFiveLinesInView(ui.items);
     // No amount starts out of sight where the screen has the room.
-    Direction::openWideEnoughFor(this, ui.items);
+    ColumnRoom::openWideEnoughFor(this, ui.items);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &cRefundWindow::itemChanged);
     on_btnNew_clicked();
 }

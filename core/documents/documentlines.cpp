@@ -23,27 +23,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QStyle>
-#include <QTableView>
-#include <QHeaderView>
 
 namespace DocumentLines {
 
 const QString unitsOfItemSql = QStringLiteral(
     "select DISTINCT(uom.UomId), UOM from uom inner join itemprices on uom.UOMId = itemprices.UOMId "
     "Where itemprices.ItemId = :id order by uom.UomId");
-
-void keepFiveLinesInView(QTableView *grid)
-{
-    QHeaderView *rows = grid->verticalHeader();
-    // The header keeps a row no lower than the least its font needs, whatever is asked:
-    // the height is counted in the rows it really gives.
-    rows->setDefaultSectionSize(20);
-    const int lines = 5;
-    grid->setMinimumHeight(2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height()
-                           + lines * rows->defaultSectionSize()
-                           + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid));
-}
 
 bool showsDiscountAndTax()
 {

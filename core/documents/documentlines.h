@@ -16,7 +16,6 @@ class cXml;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
-class QTableView;
 class QPlainTextEdit;
 class QSqlError;
 class QSqlQuery;
@@ -58,11 +57,6 @@ struct Choice
 
 // The units that have a price for the item ":id": unit id and name, in a stable order.
 extern const QString unitsOfItemSql;
-
-// Gives the line grid `grid` rows of 20 pixels, or the least its font allows, and the
-// height of five of them below its header, a sideways scroll bar included: a document
-// opens showing five lines. Call once the grid has its model and headers.
-void keepFiveLinesInView(QTableView *grid);
 
 // False when the settings file's Preferences say "0", "false" (in any case) or nothing
 // for ShowDiscountAndTax; true when there is no such element.

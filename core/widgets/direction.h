@@ -11,7 +11,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 
 // How text and amounts are laid out in windows of either direction. Each piece of text
 // takes the direction of its first letter; text without a letter (numbers, signed amounts,
@@ -102,37 +101,6 @@ namespace Direction {
 
 // The view's DirectionDelegate, installed as its item delegate when it has none yet.
 DirectionDelegate *applyTo(QAbstractItemView *view);
-
-// Marks `columns` of `view` as amounts: aligned to the end of the line and each as wide as
-// its widest value and header among the rows read so far. When the view is too narrow for
-// all its columns, the `yielding` text columns give up width before an amount would be
-// cut; this is kept up as the view is resized. The `names` among them give first, but no
-// further than their header's text and the first 12 characters of their names; then the
-// others, the last one named first, down to a few characters, and further, to nothing,
-// where that brings every column into the view. Only where the view lacks even that room
-// does it scroll sideways. A cut text is cut at the width, not at its last whole word.
-// Call again after every new model.
-void showAmountColumns(QTableView *view, const QList<int> &columns, const QList<int> &yielding = {},
-                       const QList<int> &names = {});
-
-// The width `view` needs to show its columns whole, the yielding ones at their full width,
-// with its row header, frame and a vertical scroll bar.
-int wantedWidth(const QTableView *view);
-
-// The narrowest `view` can be with its amounts and other columns whole, its names at
-// their room and the other yielding columns given up as far as they go: what a panel
-// beside others needs at the least.
-int narrowestWidth(const QTableView *view);
-
-// When `window` is first shown, not maximised, it grows by what `view` lacks of its
-// wanted width, up to the width of the screen with its frame: a list opens with its columns whole where
-// the screen has the room. Whatever fills the view before the showing counts.
-void openWideEnoughFor(QWidget *window, QTableView *view);
-
-// The same growth at once, for a view filled again after its window was shown (rows that
-// come with a search): a shown window that is not maximised grows by what `view` lacks,
-// up to the width of the screen with its frame, and never shrinks. A window not yet shown is left.
-void growWideEnoughFor(QWidget *window, QTableView *view);
 
 } // namespace Direction
 

@@ -1,5 +1,6 @@
 #include "core/widgets/listdialog.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/db/connection.h"
 #include "core/widgets/direction.h"
 #include "core/db/dbsave.h"
@@ -41,38 +42,6 @@ public:
     }
 };
 
-bool isDateColumn(const QAbstractItemModel *model, int column)
-{
-    if (const auto *rows = qobject_cast<const QSqlQueryModel *>(model))
-        return rows->record().field(column).type() == QVariant::Date;
-    return model->rowCount() > 0 && model->index(0, column).data().type() == QVariant::Date;
-}
-
-// The width of the widest date the view's cells can show: every month and weekday with a
-// two-digit day, each digit drawn as the font's widest one.
-int widestDateWidth(const QTableView *view)
-{
-    const QFontMetrics metrics(view->font());
-    QChar widestDigit('0');
-    for (char digit = '1'; digit <= '9'; ++digit)
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widestDigit))
-            widestDigit = QChar(digit);
-    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegate());
-    int widest = 0;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 22; day <= 28; ++day) {
-            const QVariant date(QDate(2000, month, day));
-            QString text = delegate ? delegate->displayText(date, view->locale()) : date.toString();
-            for (QChar &character : text)
-                if (character.isDigit())
-                    character = widestDigit;
-            widest = qMax(widest, metrics.horizontalAdvance(text));
-        }
-    }
-    // The style's margins on either side of a cell's text, the grid line and a pixel to
-    // spare, as the amount columns are measured.
-    return widest + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 2;
-}
 }
 
 QSqlQueryModel *replaceModel(QAbstractItemView *view, std::unique_ptr<QSqlQueryModel> &model, const QString &sql,
@@ -125,9 +94,9 @@ void fitColumnsToContents(QTableView *view)
         if (view->isColumnHidden(column))
             continue;
         int width = qMax(view->columnWidth(column), header->sectionSizeHint(column));
-        if (isDateColumn(view->model(), column)) {
+        if (ColumnRoom::isDateColumn(view->model(), column)) {
             if (dateWidth == 0)
-                dateWidth = widestDateWidth(view);
+                dateWidth = ColumnRoom::widestDateWidth(view);
             width = qMax(width, dateWidth);
         }
         view->setColumnWidth(column, width);
@@ -205,13 +174,13 @@ void cListTable::attach(QTableView *table, const QList<int> &hiddenColumns)
     view = table;
     hidden = hiddenColumns;
     ListDialog::showDatesInDateFormat(view);
-    Direction::openWideEnoughFor(view->window(), view);
+    ColumnRoom::openWideEnoughFor(view->window(), view);
 }
 
-void cListTable::showAmounts(const QList<int> &amounts, const QList<int> &yielding)
+void cListTable::showAmounts(const QList<int> &amounts, const QList<int> &names)
 {
     amountColumns = amounts;
-    yieldingColumns = yielding;
+    nameColumns = names;
 }
 
 bool cListTable::load(const QString &sql, const QStringList &headers, const QVariantMap &values)
@@ -227,7 +196,7 @@ bool cListTable::load(const QString &sql, const QStringList &headers, const QVar
         view->hideColumn(column);
     ListDialog::fitColumnsToContents(view);
     if (!amountColumns.isEmpty())
-        Direction::showAmountColumns(view, amountColumns, yieldingColumns);
+        ColumnRoom::fit(view, amountColumns, nameColumns);
     return model->query().isActive();
 }
 

@@ -95,8 +95,9 @@ public:
     void attach(QTableView *view, const QList<int> &hiddenColumns = {0});
 
     // Every list loaded from now on shows `amounts` as amount columns, at the end of the
-    // line and whole; the `yielding` text columns give way first where room lacks.
-    void showAmounts(const QList<int> &amounts, const QList<int> &yielding);
+    // line and whole, and `names` as its names, which keep more room than its other text
+    // where room lacks.
+    void showAmounts(const QList<int> &amounts, const QList<int> &names);
 
     // Shows the rows of `sql`, with each named placeholder of `values` bound, and gives
     // the shown columns, in their order, the `headers`; the columns are fitted to the
@@ -159,7 +160,7 @@ private:
     QTableView *view = nullptr;
     QList<int> hidden;
     QList<int> amountColumns;
-    QList<int> yieldingColumns;
+    QList<int> nameColumns;
     std::unique_ptr<QSqlQueryModel> rows;
 };
 

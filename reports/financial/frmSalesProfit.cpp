@@ -1,6 +1,7 @@
 #include "reports/financial/frmSalesProfit.h"
 #include "ui_frmSalesProfit.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/direction.h"
 #include "core/system/globals.h"
 #include "core/widgets/listdialog.h"
@@ -147,9 +148,8 @@ void frmSalesProfit::searchProfit()
     ui->tblInvoices->hideColumn(itemIdColumn);
     ui->tblInvoices->hideColumn(unitIdColumn);
     ListDialog::fitColumnsToContents(ui->tblInvoices);
-    Direction::showAmountColumns(ui->tblInvoices, {salesColumn, quantityColumn, costColumn},
-                                 {invoiceNoColumn, itemNameColumn, unitNameColumn});
-    Direction::growWideEnoughFor(this, ui->tblInvoices);
+    ColumnRoom::fit(ui->tblInvoices, {salesColumn, quantityColumn, costColumn}, {itemNameColumn});
+    ColumnRoom::growWideEnoughFor(this, ui->tblInvoices);
 
     if (lines->lastError().isValid()) {
         // Totals of 0 would read as a range without sales; the list told the failure.

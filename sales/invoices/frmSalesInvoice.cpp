@@ -1,6 +1,7 @@
 #include "sales/invoices/frmSalesInvoice.h"
 #include "ui_frmSalesInvoice.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/system/cXml.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
@@ -71,7 +72,7 @@ frmSalesInvoice::frmSalesInvoice(QWidget *parent)
     fillWarehouses();
     fillCustomers();
     setupItemsTable();
-    DocumentLines::keepFiveLinesInView(ui->tblItems);
+    ColumnRoom::keepFiveLinesInView(ui->tblItems);
     enterState(true);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);

@@ -14,7 +14,7 @@ frmSalesInvoiceView::frmSalesInvoiceView(QWidget *parent) : QDialog(parent), ui(
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     invoices.attach(ui->tblSalesInvoices);
-    invoices.showAmounts({colTotal}, {colCustomer, colEmployee, colComments});
+    invoices.showAmounts({colTotal}, {colCustomer});
     loadSalesInvoices();
     pickedSalesInvoiceId = -1;
 }

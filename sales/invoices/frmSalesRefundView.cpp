@@ -16,8 +16,7 @@ frmSalesRefundView::frmSalesRefundView(QWidget *parent) : QDialog(parent), ui(ne
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     refunds.attach(ui->tblSalesInvoices);
-    refunds.showAmounts({colSubTotal, colFreight, colTotal, colDepositPaid},
-                        {colPartner, colRefundedBy, colComment});
+    refunds.showAmounts({colSubTotal, colFreight, colTotal, colDepositPaid}, {colPartner});
     pickedSalesRefundId = -1;
     loadSalesRefunds();
 }

@@ -1,6 +1,7 @@
 #include "sales/orders/frmSalesOrder.h"
 #include "ui_frmSalesOrder.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
 #include "core/db/dbsave.h"
@@ -53,7 +54,7 @@ frmSalesOrder::frmSalesOrder(QWidget *parent)
                                                       {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     TextColumns::limit(QStringLiteral("salesquote"), {{ui->txtSalesQuoteNo, QStringLiteral("SalesQuoteNo"), ui->label_11}});
     enterState(true);
-    DocumentLines::keepFiveLinesInView(ui->tblItems);
+    ColumnRoom::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesOrder::itemChanged);
 }
 

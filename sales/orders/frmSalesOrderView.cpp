@@ -14,7 +14,7 @@ frmSalesOrderView::frmSalesOrderView(QWidget *parent) : QDialog(parent), ui(new 
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     orders.attach(ui->tblSalesOrders);
-    orders.showAmounts({colTotal}, {colCustomer, colEmployee, colComments});
+    orders.showAmounts({colTotal}, {colCustomer});
     loadSalesOrders();
     pickedSalesOrderId = -1;
 }

@@ -1,6 +1,7 @@
 #include "sales/orders/frmSalesQuote.h"
 #include "ui_frmSalesQuote.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/widgets/comboboxes.h"
 #include "core/db/connection.h"
 #include "core/db/dbsave.h"
@@ -51,7 +52,7 @@ frmSalesQuote::frmSalesQuote(QWidget *parent)
     TextColumns::limit(QStringLiteral("salesquote"), {{ui->txtSalesQuoteNo, QStringLiteral("SalesQuoteNo"), ui->label_3},
                                                       {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
-    DocumentLines::keepFiveLinesInView(ui->tblItems);
+    ColumnRoom::keepFiveLinesInView(ui->tblItems);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesQuote::itemChanged);
 }
 

@@ -16,7 +16,7 @@ frmSalesQuoteView::frmSalesQuoteView(QWidget *parent) : QDialog(parent), ui(new 
     if (rightToLeft)
         setLayoutDirection(Qt::RightToLeft);
     quotes.attach(ui->tblSalesQuotes);
-    quotes.showAmounts({colTotal}, {colCustomer, colEmployee, colComments});
+    quotes.showAmounts({colTotal}, {colCustomer});
     loadSalesQuotes();
     pickedSalesQuoteId = -1;
 }

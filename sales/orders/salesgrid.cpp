@@ -1,7 +1,7 @@
 #include "sales/orders/salesgrid.h"
 
+#include "core/widgets/columnroom.h"
 #include "core/db/connection.h"
-#include "core/widgets/direction.h"
 #include "core/system/failedreads.h"
 #include "core/system/globals.h"
 #include "core/widgets/screenfit.h"
@@ -62,20 +62,16 @@ cSalesGrid::cSalesGrid(QTableView *view, QStandardItemModel *model, SalesDelegat
         view->hideColumn(Discount);
         view->hideColumn(Tax);
     }
-    view->setColumnWidth(ItemName, 250);
-    // The headers of the short text columns read whole, in either language.
-    for (int column : {ItemNo, Uom, PriceType})
-        view->setColumnWidth(column, qMax(view->columnWidth(column), view->horizontalHeader()->sectionSizeHint(column)));
     fitColumns();
     connect(this, &cLineGrid::recalculated, this, &cSalesGrid::fitColumns);
 }
 
 void cSalesGrid::fitColumns()
 {
-    // Where room lacks, the name gives way down to its first characters, then the item
-    // number, the unit and the price type, before an amount is cut.
-    Direction::showAmountColumns(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName, PriceType, Uom, ItemNo},
-                                 {ItemName});
+    // Where room lacks, the item number, the unit and the price type give way, to nothing
+    // on the smallest screen, before the name's first characters or an amount.
+    ColumnRoom::fit(view, {Quantity, UnitPrice, Discount, Tax, Price}, {ItemName}, {PriceType, Uom, ItemNo},
+                    ColumnRoom::Least::Nothing);
 }
 
 void cSalesGrid::fillLineDefaults(int row)

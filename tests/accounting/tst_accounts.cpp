@@ -328,7 +328,7 @@ void tst_accounts::numberRangeFollowsTheType()
     auto *spin = editor.findChild<QSpinBox *>("txtAccountNo");
 
     for (const QString &type : types)
-        choose(combo(&editor, "cmbType"), type);
+        QCOMPARE(choose(combo(&editor, "cmbType"), type), QString());
 
     QCOMPARE(spin->value(), number);
     QCOMPARE(spin->minimum(), minimum);
@@ -394,7 +394,7 @@ void tst_accounts::saveWritesTheDescriptionOfEachLanguage()
     rightToLeft = arabic;
     frmAccounts editor(nullptr, editing ? accountId("10900") : 0);
     if (!editing) {
-        choose(combo(&editor, "cmbCurrency"), "EGP - Egyptian Pound");
+        QCOMPARE(choose(combo(&editor, "cmbCurrency"), "EGP - Egyptian Pound"), QString());
         typeNumber(&editor, "10900");
     }
     typeDescription(&editor, typed);
@@ -445,7 +445,7 @@ void tst_accounts::saveAndCloseStaysOpenAfterAFailure()
     frmAccounts editor(nullptr, 0);
     editor.show();
     if (chooseCurrency)
-        choose(combo(&editor, "cmbCurrency"), "EGP - Egyptian Pound");
+        QCOMPARE(choose(combo(&editor, "cmbCurrency"), "EGP - Egyptian Pound"), QString());
     typeNumber(&editor, number);
     typeDescription(&editor, typed);
 
@@ -474,7 +474,7 @@ void tst_accounts::addNewCurrencySelectsTheNewOne()
         click(currencyEditor, "btnSaveAndClose");
     });
 
-    choose(combo(&editor, "cmbCurrency"), "<Add New>");
+    QCOMPARE(choose(combo(&editor, "cmbCurrency"), "<Add New>"), QString());
 
     QCOMPARE(combo(&editor, "cmbCurrency")->currentText(), QString("KD - Kuwaiti Dinar"));
     typeNumber(&editor, "10900");
@@ -493,7 +493,7 @@ void tst_accounts::addNewCurrencyClosedUnsavedChoosesNone()
     frmAccounts editor(nullptr, 0);
     TestSupport::whenModal([](QWidget *currencyEditor) { static_cast<QDialog *>(currencyEditor)->reject(); });
 
-    choose(combo(&editor, "cmbCurrency"), "<Add New>");
+    QCOMPARE(choose(combo(&editor, "cmbCurrency"), "<Add New>"), QString());
 
     QCOMPARE(combo(&editor, "cmbCurrency")->currentIndex(), -1);
     QVERIFY2(MessageRecorder::messages().isEmpty(), qPrintable(messageLog()));

@@ -176,7 +176,7 @@ void tst_currencies::saveAndCloseClosesOnlyAfterASave()
 void tst_currencies::editedCurrencyIsSavedOnceThenANewOne()
 {
     frmCurrenciesView list;
-    chooseRow(&list, "Euro");
+    QCOMPARE(chooseRow(&list, "Euro"), QString());
     TestSupport::whenModal([](QWidget *editor) {
         auto *name = editor->findChild<QLineEdit *>("txtCurrency");
         QCOMPARE(name->text(), QString("Euro"));
@@ -227,7 +227,7 @@ void tst_currencies::setDefault()
         EXEC_SQL(fixture);
     frmCurrenciesView list;
     if (!chosen.isEmpty())
-        chooseRow(&list, chosen);
+        QCOMPARE(chooseRow(&list, chosen), QString());
 
     click(&list, "btnSetDefault");
 
@@ -275,7 +275,7 @@ void tst_currencies::listCommands()
     QFETCH(int, currenciesLeft);
     frmCurrenciesView list;
     if (!chosen.isEmpty())
-        chooseRow(&list, chosen);
+        QCOMPARE(chooseRow(&list, chosen), QString());
     if (answer != QMessageBox::NoButton)
         MessageRecorder::answerNext(QMessageBox::StandardButton(answer));
 

@@ -197,7 +197,7 @@ void tst_fiscalyear::listCommands()
              "('2014-01-01', '2014-12-31', 0)");
     frmFiscalYearView list;
     if (!chosen.isEmpty())
-        chooseRow(&list, QDate::fromString(chosen, Qt::ISODate));
+        QCOMPARE(chooseRow(&list, QDate::fromString(chosen, Qt::ISODate)), QString());
     if (answer != QMessageBox::NoButton)
         MessageRecorder::answerNext(QMessageBox::StandardButton(answer));
 

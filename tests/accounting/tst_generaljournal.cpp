@@ -26,13 +26,19 @@ const QString notBalanced = "The transaction is not balanced, debit total must b
 const QString deleteQuestion = "Delete general journal and all its transactions?";
 
 // Adds a line through the line dialog as a user would; `line` reads
-// "<account number> <D or C> <amount> [comment]", as in "50400 D 60 paper".
-void addLine(QWidget *editor, const QString &line)
+// "<account number> <D or C> <amount> [comment]", as in "50400 D 60 paper". Returns what
+// went wrong, the dialog closed unsaved; empty when the line was saved.
+QString addLine(QWidget *editor, const QString &line)
 {
-    TestSupport::whenModal([line](QWidget *dialog) {
+    QString problem;
+    TestSupport::whenModal([line, &problem](QWidget *dialog) {
         auto *accounts = dialog->findChild<QComboBox *>("cmbAccount");
         const int index = accounts->findText(line.section(' ', 0, 0) + ":", Qt::MatchStartsWith);
-        QVERIFY2(index >= 0, qPrintable(line));
+        if (index < 0) {
+            problem = "no account for " + line;
+            static_cast<QDialog *>(dialog)->reject();
+            return;
+        }
         accounts->setCurrentIndex(index);
         if (line.section(' ', 1, 1) == "C")
             QTest::mouseClick(dialog->findChild<QRadioButton *>("radCredit"), Qt::LeftButton);
@@ -41,6 +47,7 @@ void addLine(QWidget *editor, const QString &line)
         click(dialog, "btnSave");
     });
     click(editor, "btnAdd");
+    return problem;
 }
 
 QTableWidget *grid(QWidget *editor)
@@ -63,11 +70,14 @@ QStringList gridLines(QWidget *editor)
     return lines;
 }
 
-void chooseLine(QWidget *editor, const QString &transactionId)
+// Selects the grid's line of `transactionId`. Returns what went wrong, empty when it is chosen.
+QString chooseLine(QWidget *editor, const QString &transactionId)
 {
     const QList<QTableWidgetItem *> found = grid(editor)->findItems(transactionId, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty() && found.first()->column() == 0, qPrintable(transactionId));
+    if (found.isEmpty() || found.first()->column() != 0)
+        return "no line " + transactionId;
     grid(editor)->selectRow(found.first()->row());
+    return QString();
 }
 
 QString totals(QWidget *editor)
@@ -134,33 +144,44 @@ void searchRange(QWidget *list, const QDate &from, const QDate &to)
 }
 
 // Opens a stored entry in the editor through Search, choosing it in the list with Edit.
-void openEntry(QWidget *editor, int journalId)
+// Returns what went wrong, the list closed again; empty when Edit was clicked on it.
+QString openEntry(QWidget *editor, int journalId)
 {
-    TestSupport::whenModal([journalId](QWidget *list) {
+    QString problem;
+    TestSupport::whenModal([journalId, &problem](QWidget *list) {
         const int row = listRowOf(list, journalId);
-        QVERIFY2(row >= 0, qPrintable(QString::number(journalId)));
+        if (row < 0) {
+            problem = QString("entry %1 not listed").arg(journalId);
+            static_cast<QDialog *>(list)->reject();
+            return;
+        }
         listTable(list)->selectRow(row);
         click(list, "btnEdit");
     });
     click(editor, "btnSearch");
+    return problem;
 }
 
 // Entry 7 of 10 March 2013, its lines 21 to 23 balanced at 100.
-void insertEntrySeven()
+QString insertEntrySeven()
 {
-    EXEC_SQL("insert into generaljournal values (7, '2013-03-10', 'Opening')");
-    EXEC_SQL("insert into generaljournaltransactions values (21, 7, 35, 100, 0, 'a'), (22, 7, 36, 0, 60, 'b'), "
-             "(23, 7, 49, 0, 40, 'c')");
+    EXEC_SQL_OR_RETURN("insert into generaljournal values (7, '2013-03-10', 'Opening')");
+    EXEC_SQL_OR_RETURN("insert into generaljournaltransactions values (21, 7, 35, 100, 0, 'a'), "
+                       "(22, 7, 36, 0, 60, 'b'), (23, 7, 49, 0, 40, 'c')");
+    return QString();
 }
 
 // Entries 1 to 4 around January 2013 with their lines; entry 5 has none.
-void insertJanuaryEntries()
+QString insertJanuaryEntries()
 {
-    EXEC_SQL("insert into generaljournal values (1, '2012-12-31', 'Year end'), (2, '2013-01-01', 'New year'), "
-             "(3, '2013-01-31', 'Month end'), (4, '2013-02-01', 'February'), (5, '2013-01-15', 'No lines')");
-    EXEC_SQL("insert into generaljournaltransactions (GeneralJournalId, AccountId, Debit, Credit, Comment) values "
-             "(1, 35, 10, 0, ''), (1, 36, 0, 10, ''), (2, 35, 100, 0, ''), (2, 109, 50, 0, ''), "
-             "(2, 36, 0, 150, ''), (3, 35, 20, 0, ''), (3, 36, 0, 20, ''), (4, 35, 40, 0, ''), (4, 36, 0, 40, '')");
+    EXEC_SQL_OR_RETURN("insert into generaljournal values (1, '2012-12-31', 'Year end'), "
+                       "(2, '2013-01-01', 'New year'), (3, '2013-01-31', 'Month end'), (4, '2013-02-01', 'February'), "
+                       "(5, '2013-01-15', 'No lines')");
+    EXEC_SQL_OR_RETURN("insert into generaljournaltransactions (GeneralJournalId, AccountId, Debit, Credit, Comment) "
+                       "values (1, 35, 10, 0, ''), (1, 36, 0, 10, ''), (2, 35, 100, 0, ''), (2, 109, 50, 0, ''), "
+                       "(2, 36, 0, 150, ''), (3, 35, 20, 0, ''), (3, 36, 0, 20, ''), (4, 35, 40, 0, ''), "
+                       "(4, 36, 0, 40, '')");
+    return QString();
 }
 }
 
@@ -228,7 +249,7 @@ void tst_generaljournal::saveChecksTheTotals()
     QFETCH(QString, message);
     frmGeneralJournal editor;
     for (const QString &line : lines)
-        addLine(&editor, line);
+        QCOMPARE(addLine(&editor, line), QString());
     description(&editor)->setPlainText(typed);
     QCOMPARE(totals(&editor), shownTotals);
 
@@ -277,7 +298,7 @@ void tst_generaljournal::newEntryIsStored()
     editor.findChild<QDateEdit *>("dtDate")->setDate(QDate(2013, 5, 24));
     description(&editor)->setPlainText(typed);
     for (const QString &line : lines)
-        addLine(&editor, line);
+        QCOMPARE(addLine(&editor, line), QString());
     QCOMPARE(totals(&editor), shownTotals);
 
     click(&editor, "btnSave");
@@ -300,7 +321,7 @@ void tst_generaljournal::newEntryIsStored()
 void tst_generaljournal::cancelledLineAddsNothing()
 {
     frmGeneralJournal editor;
-    addLine(&editor, "50400 D 60 paper");
+    QCOMPARE(addLine(&editor, "50400 D 60 paper"), QString());
     TestSupport::whenModal([](QWidget *dialog) {
         QTest::mouseClick(dialog->findChild<QRadioButton *>("radCredit"), Qt::LeftButton);
         dialog->findChild<QDoubleSpinBox *>("spinAmount")->setValue(250);
@@ -329,7 +350,7 @@ void tst_generaljournal::removeWithoutChosenLineDoesNothing()
     QFETCH(bool, deselected);
     frmGeneralJournal editor;
     for (const QString &line : lines)
-        addLine(&editor, line);
+        QCOMPARE(addLine(&editor, line), QString());
     if (deselected) {
         grid(&editor)->selectRow(1);
         grid(&editor)->selectionModel()->select(grid(&editor)->currentIndex(),
@@ -347,16 +368,16 @@ void tst_generaljournal::removeWithoutChosenLineDoesNothing()
 
 void tst_generaljournal::reopenedEntrySavesOnlyItsChanges()
 {
-    insertEntrySeven();
+    QCOMPARE(insertEntrySeven(), QString());
     frmGeneralJournal editor;
-    openEntry(&editor, 7);
-    chooseLine(&editor, "22");
+    QCOMPARE(openEntry(&editor, 7), QString());
+    QCOMPARE(chooseLine(&editor, "22"), QString());
     click(&editor, "btnRemove");
     // A line added and removed again before saving leaves no trace.
-    addLine(&editor, "50400 C 15 dropped");
+    QCOMPARE(addLine(&editor, "50400 C 15 dropped"), QString());
     grid(&editor)->selectRow(grid(&editor)->rowCount() - 1);
     click(&editor, "btnRemove");
-    addLine(&editor, "20200 C 60 d");
+    QCOMPARE(addLine(&editor, "20200 C 60 d"), QString());
     description(&editor)->setPlainText("Opening balance");
     editor.findChild<QDateEdit *>("dtDate")->setDate(QDate(2013, 3, 11));
 
@@ -379,10 +400,10 @@ void tst_generaljournal::reopenedEntrySavesOnlyItsChanges()
 // next entry from today.
 void tst_generaljournal::storedEmptyDateStaysEmpty()
 {
-    insertEntrySeven();
+    QCOMPARE(insertEntrySeven(), QString());
     EXEC_SQL("update generaljournal set JournalDate = '0000-00-00' where GeneralJournalId = 7");
     frmGeneralJournal editor;
-    openEntry(&editor, 7);
+    QCOMPARE(openEntry(&editor, 7), QString());
     description(&editor)->setPlainText("Opening balance");
 
     click(&editor, "btnSave");
@@ -392,8 +413,8 @@ void tst_generaljournal::storedEmptyDateStaysEmpty()
                                      "where GeneralJournalId = 7").toString(),
              QString("0000-00-00 Opening balance"));
     QCOMPARE(editor.findChild<QDateEdit *>("dtDate")->date(), QDate::currentDate());
-    addLine(&editor, "50400 D 60");
-    addLine(&editor, "10100 C 60");
+    QCOMPARE(addLine(&editor, "50400 D 60"), QString());
+    QCOMPARE(addLine(&editor, "10100 C 60"), QString());
     click(&editor, "btnSave");
     QCOMPARE(messageLog(), QString());
     QCOMPARE(TestSupport::queryValue("select JournalDate from generaljournal where GeneralJournalId <> 7").toDate(),
@@ -402,13 +423,13 @@ void tst_generaljournal::storedEmptyDateStaysEmpty()
 
 void tst_generaljournal::twoEditorsEachUpdateTheirOwnEntry()
 {
-    insertEntrySeven();
+    QCOMPARE(insertEntrySeven(), QString());
     EXEC_SQL("insert into generaljournal values (8, '2013-03-12', 'Second')");
     EXEC_SQL("insert into generaljournaltransactions values (31, 8, 35, 5, 0, ''), (32, 8, 36, 0, 5, '')");
     frmGeneralJournal first;
     frmGeneralJournal second;
-    openEntry(&first, 7);
-    openEntry(&second, 8);
+    QCOMPARE(openEntry(&first, 7), QString());
+    QCOMPARE(openEntry(&second, 8), QString());
 
     description(&first)->setPlainText("changed in the first");
     click(&first, "btnSave");
@@ -451,12 +472,12 @@ void tst_generaljournal::anotherUsersChangeIsNeverMixedIn()
     QFETCH(QStringList, otherUser);
     QFETCH(QString, message);
     QFETCH(QString, stored);
-    insertEntrySeven();
+    QCOMPARE(insertEntrySeven(), QString());
     frmGeneralJournal editor;
-    openEntry(&editor, 7);
-    chooseLine(&editor, "22");
+    QCOMPARE(openEntry(&editor, 7), QString());
+    QCOMPARE(chooseLine(&editor, "22"), QString());
     click(&editor, "btnRemove");
-    addLine(&editor, "20200 C 60 d");
+    QCOMPARE(addLine(&editor, "20200 C 60 d"), QString());
     const QStringList typedLines = gridLines(&editor);
     {
         QSqlDatabase other = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), "other user");
@@ -487,14 +508,14 @@ void tst_generaljournal::refusedLineKeepsNothing()
              "values (200, '10900', 'Petty Cash', 1, 2, 34)");
     frmGeneralJournal editor;
     if (reopened) {
-        insertEntrySeven();
-        openEntry(&editor, 7);
-        chooseLine(&editor, "22");
+        QCOMPARE(insertEntrySeven(), QString());
+        QCOMPARE(openEntry(&editor, 7), QString());
+        QCOMPARE(chooseLine(&editor, "22"), QString());
         click(&editor, "btnRemove");
-        addLine(&editor, "10900 C 60 petty");
+        QCOMPARE(addLine(&editor, "10900 C 60 petty"), QString());
     } else {
-        addLine(&editor, "10100 D 100");
-        addLine(&editor, "10900 C 100 petty");
+        QCOMPARE(addLine(&editor, "10100 D 100"), QString());
+        QCOMPARE(addLine(&editor, "10900 C 100 petty"), QString());
     }
     description(&editor)->setPlainText("Typed");
     const QStringList typedLines = gridLines(&editor);
@@ -524,7 +545,7 @@ void tst_generaljournal::refusedLineKeepsNothing()
     QCOMPARE(refused.size(), 1);
     grid(&editor)->selectRow(refused.first()->row());
     click(&editor, "btnRemove");
-    addLine(&editor, reopened ? "20200 C 60" : "20100 C 100");
+    QCOMPARE(addLine(&editor, reopened ? "20200 C 60" : "20100 C 100"), QString());
     click(&editor, "btnSave");
 
     QCOMPARE(messageLog(), QString());
@@ -553,7 +574,7 @@ void tst_generaljournal::listDateRange()
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QString, shown);
-    insertJanuaryEntries();
+    QCOMPARE(insertJanuaryEntries(), QString());
     frmGeneralJournalView list;
 
     if (from.isValid())
@@ -590,7 +611,7 @@ void tst_generaljournal::listCommands()
     QFETCH(QString, messages);
     QFETCH(QString, shown);
     QFETCH(int, linesOfEntryTwo);
-    insertJanuaryEntries();
+    QCOMPARE(insertJanuaryEntries(), QString());
     frmGeneralJournalView list;
     searchRange(&list, QDate(2013, 1, 1), QDate(2013, 1, 31));
     if (chosen)
@@ -612,13 +633,19 @@ void tst_generaljournal::listCommands()
 
 void tst_generaljournal::doubleClickHandsTheEntryToTheEditor()
 {
-    insertEntrySeven();
-    insertJanuaryEntries();
+    QCOMPARE(insertEntrySeven(), QString());
+    QCOMPARE(insertJanuaryEntries(), QString());
     frmGeneralJournal editor;
-    TestSupport::whenModal([](QWidget *list) { doubleClickRow(listTable(list), listRowOf(list, 7)); });
+    QString problem;
+    TestSupport::whenModal([&problem](QWidget *list) {
+        problem = doubleClickRow(listTable(list), listRowOf(list, 7));
+        if (!problem.isEmpty())
+            static_cast<QDialog *>(list)->reject();
+    });
 
     click(&editor, "btnSearch");
 
+    QCOMPARE(problem, QString());
     QCOMPARE(pickedJournalId, 7);
     QCOMPARE(editor.findChild<QDateEdit *>("dtDate")->date(), QDate(2013, 3, 10));
     QCOMPARE(description(&editor)->toPlainText(), QString("Opening"));

@@ -18,11 +18,13 @@ QStringList companyDatabases()
     return xml.getAttributes("Company", "Database");
 }
 
-void writeSettings(const QByteArray &bytes)
+QString writeSettings(const QByteArray &bytes)
 {
     QFile file(TestSupport::settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(bytes);
+    return QString();
 }
 
 int databaseCount(const QString &name)
@@ -222,10 +224,11 @@ void tst_addcompany::failedConnectionTestIsReported()
 
 void tst_addcompany::editMovesTheEntryToTheEnd()
 {
-    writeSettings("<AccountingConf>\n"
-                  " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"first\"/>\n"
-                  " <Company Server=\"h2\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"second\"/>\n"
-                  "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n"
+                           " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"first\"/>\n"
+                           " <Company Server=\"h2\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"second\"/>\n"
+                           "</AccountingConf>\n"),
+             QString());
     frmAddCompany dialog;
     dialog.loadCompany(0);
     dialog.findChild<QLineEdit *>("txtServer")->setText("changed");
@@ -241,7 +244,7 @@ void tst_addcompany::editMovesTheEntryToTheEnd()
 
 void tst_addcompany::editShowsDefaultsForMissingAttributes()
 {
-    writeSettings("<AccountingConf><Company Database=\"bare\"/></AccountingConf>");
+    QCOMPARE(writeSettings("<AccountingConf><Company Database=\"bare\"/></AccountingConf>"), QString());
     frmAddCompany dialog;
     dialog.loadCompany(0);
 
@@ -254,10 +257,11 @@ void tst_addcompany::editShowsDefaultsForMissingAttributes()
 
 void tst_addcompany::editFindsTheEntryByItsPosition()
 {
-    writeSettings("<AccountingConf>\n"
-                  " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p1\" Database=\"shop\"/>\n"
-                  " <Company Server=\"h2\" ServerPort=\"3307\" ServerUsername=\"root\" ServerPassword=\"p2\" Database=\"shop\"/>\n"
-                  "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n"
+                           " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p1\" Database=\"shop\"/>\n"
+                           " <Company Server=\"h2\" ServerPort=\"3307\" ServerUsername=\"root\" ServerPassword=\"p2\" Database=\"shop\"/>\n"
+                           "</AccountingConf>\n"),
+             QString());
     frmAddCompany dialog;
     dialog.loadCompany(1);
     QCOMPARE(dialog.findChild<QLineEdit *>("txtServer")->text(), QString("h2"));
@@ -275,10 +279,11 @@ void tst_addcompany::editFindsTheEntryByItsPosition()
 
 void tst_addcompany::entryChangedMeanwhileIsNotOverwritten()
 {
-    writeSettings("<AccountingConf>\n"
-                  " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"first\"/>\n"
-                  " <Company Server=\"h2\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"second\"/>\n"
-                  "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n"
+                           " <Company Server=\"h1\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"first\"/>\n"
+                           " <Company Server=\"h2\" ServerPort=\"3306\" ServerUsername=\"root\" ServerPassword=\"p\" Database=\"second\"/>\n"
+                           "</AccountingConf>\n"),
+             QString());
     frmAddCompany dialog;
     dialog.loadCompany(0);
     dialog.findChild<QLineEdit *>("txtServer")->setText("changed");

@@ -21,11 +21,13 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &content)
+QString writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(content);
+    return QString();
 }
 
 QString storedCompanyName()
@@ -277,7 +279,7 @@ void tst_backup::failureShowsWhyAndChangesNothing()
         fileBefore = readFile(path);
     } else {
         fileBefore = file == "older backup" ? "-- an older backup\n" : "this is no backup;\n";
-        writeFile(path, fileBefore);
+        QCOMPARE(writeFile(path, fileBefore), QString());
     }
     EXEC_SQL("update companyinfo set CompanyName = 'Current'");
     if (!password.isEmpty())
@@ -371,18 +373,18 @@ void tst_backup::restoreNeverLeavesTheCompanyHalfRestored()
         dbName = company;
         TestSupport::dropDatabase(fileDatabase);
     } else if (file == "cut backup") {
-        writeFile(path, dump.left(dump.indexOf("INSERT INTO `customers`") + 200));
+        QCOMPARE(writeFile(path, dump.left(dump.indexOf("INSERT INTO `customers`") + 200)), QString());
     } else if (file == "empty") {
-        writeFile(path, "");
+        QCOMPARE(writeFile(path, ""), QString());
     } else if (file == "no dump") {
-        writeFile(path, "drop table customers;\n");
+        QCOMPARE(writeFile(path, "drop table customers;\n"), QString());
     } else if (file == "all databases") {
-        writeFile(path, QByteArray(dump).replace("Database: " + dbName.toUtf8(), "Database: "));
+        QCOMPARE(writeFile(path, QByteArray(dump).replace("Database: " + dbName.toUtf8(), "Database: ")), QString());
     } else if (file == "backup failing half-way") {
         // The customers are dropped before the statement that fails.
         const QByteArray drop = "DROP TABLE IF EXISTS `customers`;\n";
         QVERIFY(dump.contains(drop));
-        writeFile(path, QByteArray(dump).replace(drop, drop + "this statement fails;\n"));
+        QCOMPARE(writeFile(path, QByteArray(dump).replace(drop, drop + "this statement fails;\n")), QString());
     }
 
     if (tool != "real") {
@@ -459,7 +461,7 @@ void tst_backup::namesThatLookLikeOptionsAreBackedUp()
     EXEC_SQL("create table " + quotedIdentifier(name) + ".t (x int)");
     EXEC_SQL("insert into " + quotedIdentifier(name) + ".t values (1)");
     const QString path = files.filePath("odd name");
-    writeFile(path, "-- an older backup\n");
+    QCOMPARE(writeFile(path, "-- an older backup\n"), QString());
 
     dbName = name;
     cDbManinpulation manipulation;
@@ -482,7 +484,7 @@ void tst_backup::namesThatLookLikeOptionsAreBackedUp()
 void tst_backup::toolOutputThatIsNoDumpKeepsTheOlderBackup()
 {
     const QString path = files.filePath("older");
-    writeFile(path, "-- an older backup\n");
+    QCOMPARE(writeFile(path, "-- an older backup\n"), QString());
     Processes::run = [](const Processes::Request &request) {
         QFile out(request.outputFile);
         out.open(QIODevice::WriteOnly);
@@ -549,7 +551,7 @@ void tst_backup::toolBesideTheProgramComesFirst()
     for (QString name : beside) {
         const bool executable = !name.startsWith('!');
         name.remove('!');
-        writeFile(bin.filePath(name), "#!/bin/sh\n");
+        QCOMPARE(writeFile(bin.filePath(name), "#!/bin/sh\n"), QString());
         if (executable)
             QFile::setPermissions(bin.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -616,8 +618,8 @@ void tst_backup::automaticBackupOnlyWithAFolder()
     QFETCH(QString, backupElement);
     QFETCH(bool, made);
     QTemporaryDir folder;
-    writeFile(TestSupport::settingsPath(),
-              ("<AccountingConf>" + backupElement.replace("%1", folder.path()) + "</AccountingConf>").toUtf8());
+    const QString settings = "<AccountingConf>" + backupElement.replace("%1", folder.path()) + "</AccountingConf>";
+    QCOMPARE(writeFile(TestSupport::settingsPath(), settings.toUtf8()), QString());
     const QDateTime now(QDate(2013, 5, 24), QTime(14, 5, 9));
 
     QCOMPARE(cDbManinpulation::runAutomaticBackup(now), made);

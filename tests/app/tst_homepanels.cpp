@@ -1,4 +1,5 @@
 #include "app/frmMainWindow.h"
+#include "core/widgets/columnroom.h"
 #include "core/widgets/direction.h"
 #include "core/system/globals.h"
 #include "app/weeksales.h"
@@ -63,12 +64,14 @@ QList<SalesDay> salesDays(const QStringList &days)
     return list;
 }
 
-void writeChartPage(const QByteArray &page)
+QString writeChartPage(const QByteArray &page)
 {
     QDir(TestSupport::programFolder()).mkpath("jscharts");
     QFile file(QDir(TestSupport::programFolder()).filePath("jscharts/weeksales.html"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(page);
+    return QString();
 }
 
 QWebView *webView(QWidget *window, const char *name)
@@ -108,6 +111,27 @@ QTableView *grid(QWidget *window, const QString &name)
     return window->findChild<QTableView *>(name);
 }
 
+// A panel of the main window: its tab, its grid, its name column and the other text that
+// gives way before it, to nothing on the smallest screen.
+struct Panel
+{
+    const char *row;
+    int tab;
+    QString grid;
+    QList<int> names;
+    QList<int> others;
+};
+
+const QList<Panel> &panels()
+{
+    static const QList<Panel> all{{"stock validity", 0, "tblExpired", {2}, {1, 3, 5}},
+                                  {"vendor balances", 1, "tblVendors", {1}, {2, 3}},
+                                  {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {3}, {2, 4}},
+                                  {"customer balances", 2, "tblCustomers", {1}, {2, 3}},
+                                  {"items on sales orders", 2, "tblItemsOnSalesOrder", {3}, {2, 4}}};
+    return all;
+}
+
 // The grid's rows as "cell|cell|..." the way the grid shows them, the hidden columns left out.
 QStringList gridRows(QTableView *view)
 {
@@ -140,32 +164,35 @@ QTabWidget *tabs(QWidget *window)
 
 // Customers and vendors with every kind of document that moves a balance, and a purchase
 // order that must not.
-void insertPartnerDocuments()
+QString insertPartnerDocuments()
 {
-    EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES "
-             "(2, 'Sara Nabil', '0100 555 1234'), (3, 'Omar Fathy', '0122 444 9876')");
+    EXEC_SQL_OR_RETURN("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES "
+                       "(2, 'Sara Nabil', '0100 555 1234'), (3, 'Omar Fathy', '0122 444 9876')");
 
-    EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
-             "(1, 'Delta Foods', 2), (2, 'Cairo Mart', NULL), (3, 'Giza Retail', 3)");
+    EXEC_SQL_OR_RETURN("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
+                       "(1, 'Delta Foods', 2), (2, 'Cairo Mart', NULL), (3, 'Giza Retail', 3)");
     // Delta Foods: invoiced 1000 with 200 paid at once, refunded 100 of which 30 was paid
     // back, 50 deposit on an order, 300 paid later: 1000 - 200 - 100 + 30 - 50 - 300 = 380.
-    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total, DepositPaid) VALUES "
-             "(1, 1, CURDATE(), 1000.00, 200.00), (2, 3, CURDATE(), 12345.67, 0.00)");
-    EXEC_SQL("INSERT INTO salesrefund (SalesRefundId, SalesInvoiceId, Date, Total, DepositPaid) VALUES "
-             "(1, 1, CURDATE(), 100.00, 30.00)");
-    EXEC_SQL("INSERT INTO salesorder (SalesOrderId, CustomerId, Date, Total, DepositPaid) VALUES "
-             "(1, 1, CURDATE(), 400.00, 50.00)");
-    EXEC_SQL("INSERT INTO salespayments (SalesInvoiceId, PaymentDate, Amount) VALUES (1, CURDATE(), 300.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total, DepositPaid) VALUES "
+                       "(1, 1, CURDATE(), 1000.00, 200.00), (2, 3, CURDATE(), 12345.67, 0.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesrefund (SalesRefundId, SalesInvoiceId, Date, Total, DepositPaid) VALUES "
+                       "(1, 1, CURDATE(), 100.00, 30.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesorder (SalesOrderId, CustomerId, Date, Total, DepositPaid) VALUES "
+                       "(1, 1, CURDATE(), 400.00, 50.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salespayments (SalesInvoiceId, PaymentDate, Amount) VALUES (1, CURDATE(), 300.00)");
 
-    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
-             "(1, 'Nile Supplies', 2), (2, 'Red Sea Co', NULL)");
+    EXEC_SQL_OR_RETURN("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
+                       "(1, 'Nile Supplies', 2), (2, 'Red Sea Co', NULL)");
     // Nile Supplies: 500 - 100 - 40 + 10 - 150 = 220; the order of 9999 adds nothing.
-    EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, Date, Total, DepositPaid) VALUES "
-             "(1, 1, CURDATE(), 500.00, 100.00)");
-    EXEC_SQL("INSERT INTO purchaserefund (PurchaseRefundId, PurchaseInvoiceId, Date, Total, DepositPaid) VALUES "
-             "(1, 1, CURDATE(), 40.00, 10.00)");
-    EXEC_SQL("INSERT INTO purchasepayments (PurchaseInvoiceId, PaymentDate, Amount) VALUES (1, CURDATE(), 150.00)");
-    EXEC_SQL("INSERT INTO purchaseorder (PurchaseOrderId, VendorId, Date, Total) VALUES (1, 1, CURDATE(), 9999.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, Date, Total, DepositPaid) VALUES "
+                       "(1, 1, CURDATE(), 500.00, 100.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaserefund (PurchaseRefundId, PurchaseInvoiceId, Date, Total, DepositPaid) "
+                       "VALUES (1, 1, CURDATE(), 40.00, 10.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchasepayments (PurchaseInvoiceId, PaymentDate, Amount) "
+                       "VALUES (1, CURDATE(), 150.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseorder (PurchaseOrderId, VendorId, Date, Total) "
+                       "VALUES (1, 1, CURDATE(), 9999.00)");
+    return QString();
 }
 }
 
@@ -187,6 +214,8 @@ private slots:
     void panelsShowTheirColumnsWhole();
     void namesKeepTheirFirstCharactersOnTheSmallestScreen_data();
     void namesKeepTheirFirstCharactersOnTheSmallestScreen();
+    void namesReadWholeOnWiderScreens_data();
+    void namesReadWholeOnWiderScreens();
     void balances_data();
     void balances();
     void balancesFitTheirCellsAtTheDefaultSize_data();
@@ -288,7 +317,7 @@ void tst_homepanels::chartShowsTheFilledPage()
     QFETCH(QByteArray, page);
     QFETCH(QString, shown);
     if (!page.isNull())
-        writeChartPage(page);
+        QCOMPARE(writeChartPage(page), QString());
     EXEC_SQL("INSERT INTO salesinvoice (Date, Total) VALUES (CURDATE(), 42.50)");
 
     frmMainWindow window;
@@ -406,22 +435,18 @@ void tst_homepanels::panelsShowTheirColumnsWhole_data()
     QTest::addColumn<bool>("arabic");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<int>>("names"); // the columns that give way where the panel lacks room
+    QTest::addColumn<QList<int>>("names");
+    QTest::addColumn<QList<int>>("others"); // the text that may give way to nothing where the panel lacks room
 
-    const QList<std::tuple<const char *, int, QString, QList<int>>> panels{
-        {"stock validity", 0, "tblExpired", {1, 2, 3}},
-        {"vendor balances", 1, "tblVendors", {1, 2, 3}},
-        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {2, 3, 4}},
-        {"customer balances", 2, "tblCustomers", {1, 2, 3}},
-        {"items on sales orders", 2, "tblItemsOnSalesOrder", {2, 3, 4}}};
     for (bool arabic : {false, true})
-        for (const auto &panel : panels)
-            QTest::addRow("%s, %s", arabic ? "Arabic" : "English", std::get<0>(panel))
-                << arabic << std::get<1>(panel) << std::get<2>(panel) << std::get<3>(panel);
+        for (const Panel &panel : panels())
+            QTest::addRow("%s, %s", arabic ? "Arabic" : "English", panel.row)
+                << arabic << panel.tab << panel.grid << panel.names << panel.others;
 }
 
-// In the maximised main window every header reads whole, and so does every name while
-// the panel has the room for it.
+// In the maximised main window every column reads whole, its header too, where the panel
+// has the room; where it lacks it, the headers are shortened and the other text gives way
+// before the names' first characters or an amount.
 void tst_homepanels::panelsShowTheirColumnsWhole()
 {
     freshStart();
@@ -429,6 +454,7 @@ void tst_homepanels::panelsShowTheirColumnsWhole()
     QFETCH(int, tab);
     QFETCH(QString, name);
     QFETCH(QList<int>, names);
+    QFETCH(QList<int>, others);
     EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES (2, 'Sarah Mitchell', '+44 161 8414293')");
     EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
              "(1, 'Green Valley Trading Co.', 2)");
@@ -456,8 +482,12 @@ void tst_homepanels::panelsShowTheirColumnsWhole()
     QCoreApplication::processEvents();
 
     QCOMPARE(view->model()->rowCount(), 1);
-    const bool lacksRoom = Direction::wantedWidth(view) > view->width();
-    QCOMPARE(cutColumns(view, lacksRoom ? names : QList<int>()), QString());
+    Giving giving;
+    if (ColumnRoom::wantedWidth(view) > view->width())
+        giving = {names, others, true, false};
+    QCOMPARE(cutColumns(view, giving), QString());
+    for (int column : names)
+        QCOMPARE(namesCutShort(view, column), QString());
 }
 
 void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen_data()
@@ -468,16 +498,10 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen_data()
     QTest::addColumn<QList<int>>("names");
     QTest::addColumn<QList<int>>("others"); // the text that may give way before a name
 
-    const QList<std::tuple<const char *, int, QString, QList<int>, QList<int>>> panels{
-        {"stock validity", 0, "tblExpired", {2}, {1, 3}},
-        {"vendor balances", 1, "tblVendors", {1}, {2, 3}},
-        {"items on purchase orders", 1, "tblItemsOnPurchaseOrder", {3}, {2, 4}},
-        {"customer balances", 2, "tblCustomers", {1}, {2, 3}},
-        {"items on sales orders", 2, "tblItemsOnSalesOrder", {3}, {2, 4}}};
     for (bool arabic : {false, true})
-        for (const auto &panel : panels)
-            QTest::addRow("%s, %s", arabic ? "Arabic" : "English", std::get<0>(panel))
-                << arabic << std::get<1>(panel) << std::get<2>(panel) << std::get<3>(panel) << std::get<4>(panel);
+        for (const Panel &panel : panels())
+            QTest::addRow("%s, %s", arabic ? "Arabic" : "English", panel.row)
+                << arabic << panel.tab << panel.grid << panel.names << panel.others;
 }
 
 // On the offscreen platform's 800 x 600 screen a shop's long names and numbers crowd every
@@ -528,9 +552,85 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
     QCoreApplication::processEvents();
 
     QCOMPARE(view->model()->rowCount(), 2);
-    QCOMPARE(cutColumns(view, names + others), QString());
+    // On this screen the other text may vanish, as it may nowhere else.
+    QCOMPARE(cutColumns(view, Giving{names, others, true, false}), QString());
     for (int column : names)
         QCOMPARE(namesCutShort(view, column), QString());
+}
+
+void tst_homepanels::namesReadWholeOnWiderScreens_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("names");
+    QTest::addColumn<QList<int>>("others");
+
+    for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)})
+        for (bool arabic : {false, true})
+            for (const Panel &panel : panels())
+                QTest::addRow("%dx%d, %s, %s", screen.width(), screen.height(), arabic ? "Arabic" : "English",
+                              panel.row)
+                    << screen << arabic << panel.tab << panel.grid << panel.names << panel.others;
+}
+
+// On a common wider screen a shop's long names, 30 to 45 characters, read whole in every
+// panel of the window as it opens maximised, and so do its amounts, while the other text
+// keeps at least its first characters; on a full HD screen every column reads whole, its
+// header too.
+void tst_homepanels::namesReadWholeOnWiderScreens()
+{
+    freshStart();
+    QFETCH(QSize, screen);
+    QFETCH(bool, arabic);
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, names);
+    QFETCH(QList<int>, others);
+    EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES (2, 'Sarah Mitchell', '+44 161 8414293')");
+    EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
+             "(1, 'Nile Delta Import and Export Company LLC', 2), "
+             "(2, 'الحداد للاستيراد والتصدير والتجارة العامة', 2)");
+    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
+             "(1, 'Pharaoh Import & Export Trading Company', 2), (2, 'Anderson Imports and Office Supplies', 2)");
+    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES "
+             "(1, 1, CURDATE(), 1188202.91), (2, 2, CURDATE(), -115490.33)");
+    EXEC_SQL("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId, ValidityInDays) VALUES "
+             "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack of 12', 1, 5), "
+             "(2, 'BATT-AA-0004-4P', 'Nile AA Alkaline Batteries 4-pack Blister', 1, 5)");
+    EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
+             "VALUES (1, 1, 1, CURDATE(), 1115490.33), (2, 2, 1, CURDATE(), -188202.91)");
+    EXEC_SQL("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId, ProductionDate) "
+             "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY), (1, 2, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
+    EXEC_SQL("INSERT INTO purchaseorder (PurchaseOrderId, VendorId) VALUES (1, 1)");
+    EXEC_SQL("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES "
+             "(1, 1, 125000, 6), (1, 2, 125000, 6)");
+    EXEC_SQL("INSERT INTO salesorder (SalesOrderId, CustomerId) VALUES (1, 1)");
+    EXEC_SQL("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES "
+             "(1, 1, 64000, 6), (1, 2, 64000, 6)");
+    const TestSupport::InterfaceLanguage language(arabic);
+    QVERIFY(language.ready());
+    QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    const QScopeGuard leftToRight([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+
+    frmMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Maximised on that screen: its whole width, less a task bar's height.
+    window.resize(screen.width(), screen.height() - 40);
+    tabs(&window)->setCurrentIndex(tab);
+    QTableView *view = grid(&window, name);
+    QTRY_VERIFY(view->isVisible());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(view->model()->rowCount(), 2);
+    for (int column : names)
+        QCOMPARE(firstCharactersCut(view, column, 45), QString());
+    Giving giving;
+    if (screen.width() < 1920)
+        giving = {others, {}, true, false};
+    QCOMPARE(cutColumns(view, giving), QString());
 }
 
 void tst_homepanels::balances_data()
@@ -551,7 +651,7 @@ void tst_homepanels::balances()
     freshStart();
     QFETCH(QString, name);
     QFETCH(QStringList, rows);
-    insertPartnerDocuments();
+    QCOMPARE(insertPartnerDocuments(), QString());
 
     frmMainWindow window;
     QCOMPARE(gridRows(grid(&window, name)), rows);
@@ -604,8 +704,12 @@ void tst_homepanels::balancesFitTheirCellsAtTheDefaultSize()
     QVERIFY2(left >= 0 && left + view->columnWidth(balance) <= view->viewport()->width(),
              qPrintable(QString("the balance column spans %1 to %2 of %3").arg(left)
                             .arg(left + view->columnWidth(balance)).arg(view->viewport()->width())));
+    // Its header reads whole wherever the panel has the room for every column; where it
+    // lacks it, headers are shortened before any text gives way.
     const QString header = view->model()->headerData(balance, Qt::Horizontal).toString();
-    QVERIFY2(view->horizontalHeader()->sectionSizeHint(balance) <= view->columnWidth(balance), qPrintable(header));
+    QVERIFY2(ColumnRoom::headerRoom(view->horizontalHeader(), balance) <= view->columnWidth(balance)
+                 || ColumnRoom::wantedWidth(view) > view->width(),
+             qPrintable(header));
     for (int row = 0; row < view->model()->rowCount(); ++row) {
         const QString text = view->model()->index(row, balance).data().toString();
         QVERIFY2(metrics.horizontalAdvance(text) < view->columnWidth(balance), qPrintable(text));
@@ -624,7 +728,7 @@ void tst_homepanels::phoneKeepsItsDigitOrderInARightToLeftGrid()
 {
     freshStart();
     QFETCH(QString, name);
-    insertPartnerDocuments();
+    QCOMPARE(insertPartnerDocuments(), QString());
     frmMainWindow window;
     QTableView *view = grid(&window, name);
     view->setLayoutDirection(Qt::RightToLeft);
@@ -667,8 +771,9 @@ void tst_homepanels::arabicPanelPaintsThePhoneInItsOrder()
     const QScopeGuard leftToRight([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
 
     frmMainWindow window;
-    // As wide as a common screen, where the panel shows the phone whole.
-    window.resize(1366, 768);
+    // As wide as a full HD screen, where the panel shows the phone whole beside the whole
+    // name and contact.
+    window.resize(1920, 1040);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     tabs(&window)->setCurrentIndex(name == "tblVendors" ? 1 : 2);
@@ -742,7 +847,7 @@ void tst_homepanels::tabsAndButtonsRefreshTheirPanels()
     QFETCH(int, tab);
     QFETCH(QString, button);
     QFETCH(QStringList, refreshed);
-    writeChartPage("<html><body>$V0$</body></html>");
+    QCOMPARE(writeChartPage("<html><body>$V0$</body></html>"), QString());
     frmMainWindow window;
     // Away from the tab about to be chosen, so that choosing it is a change.
     tabs(&window)->setCurrentIndex(tab == 0 ? 1 : 0);
@@ -809,7 +914,7 @@ void tst_homepanels::failedReadsAreToldOncePerAction()
     QFETCH(QString, table);
     QFETCH(QString, button);
     QFETCH(QString, panel);
-    insertPartnerDocuments();
+    QCOMPARE(insertPartnerDocuments(), QString());
     if (table.isEmpty())
         dbPort = 1; // nothing listens there
     else
@@ -1014,21 +1119,20 @@ void tst_homepanels::windowFitsTheSmallestScreen()
         const QString problem = buttonTextProblem(button);
         QVERIFY2(problem.isEmpty(), qPrintable(button->objectName() + ": " + problem));
     }
-    // The columns that may give way: the names, and the other text before them (a contact,
-    // a phone, a unit, an item's number); never an amount or a stock class.
-    const QMap<QString, QList<int>> names{{"tblExpired", {1, 2, 3}},
-                                          {"tblVendors", {1, 2, 3}},
-                                          {"tblCustomers", {1, 2, 3}},
-                                          {"tblItemsOnPurchaseOrder", {2, 3, 4}},
-                                          {"tblItemsOnSalesOrder", {2, 3, 4}}};
-    int panels = 0;
+    // The columns that may give way: the names to their first characters, and the other
+    // text before them (a contact, a phone, a unit, an item's number, the stock class),
+    // on this screen to nothing; never an amount.
+    int shown = 0;
     for (QTableView *view : page->findChildren<QTableView *>()) {
         QVERIFY2(view->model()->rowCount() > 0, qPrintable(view->objectName()));
-        QCOMPARE(view->objectName() + ": " + cutColumns(view, names.value(view->objectName())),
+        const auto panel = std::find_if(panels().cbegin(), panels().cend(),
+                                        [view](const Panel &panel) { return panel.grid == view->objectName(); });
+        QVERIFY(panel != panels().cend());
+        QCOMPARE(view->objectName() + ": " + cutColumns(view, Giving{panel->names, panel->others, true, false}),
                  view->objectName() + ": ");
-        ++panels;
+        ++shown;
     }
-    QCOMPARE(panels, tab == 0 ? 1 : 2);
+    QCOMPARE(shown, tab == 0 ? 1 : 2);
     if (tab == 0) {
         // The chart narrows with the window: the latest day's total, at its edge, stays whole.
         QWebFrame *chart = webView(&window, "wvSalesChart")->page()->mainFrame();

@@ -22,11 +22,13 @@
 using TestSupport::MessageRecorder;
 
 namespace {
-void writeSettings(const QString &xml)
+QString writeSettings(const QString &xml)
 {
     QFile file(TestSupport::settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(xml.toUtf8());
+    return QString();
 }
 
 QString companyEntry(const QString &database, const QString &password = TestSupport::serverPassword(),
@@ -103,7 +105,9 @@ void tst_login::init()
 {
     MessageRecorder::clear();
     restarts.clear();
-    writeSettings("<AccountingConf>\n" + companyEntry("other", "x") + companyEntry(company) + "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n" + companyEntry("other", "x") + companyEntry(company)
+                           + "</AccountingConf>\n"),
+             QString());
     login = new frmLogin(nullptr);
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->show();
@@ -201,7 +205,7 @@ void tst_login::unreadCompanyDetailsAreTold()
 void tst_login::missingAttributesTakeTheirDefaults()
 {
     delete login;
-    writeSettings("<AccountingConf><Company Database=\"bare\"/></AccountingConf>");
+    QCOMPARE(writeSettings("<AccountingConf><Company Database=\"bare\"/></AccountingConf>"), QString());
     login = new frmLogin(nullptr);
     login->show();
 
@@ -242,7 +246,7 @@ void tst_login::companyListFollowsTheSettings()
     QFETCH(QStringList, entries);
     QFETCH(QString, current);
     delete login;
-    writeSettings("<AccountingConf>" + settings + "</AccountingConf>");
+    QCOMPARE(writeSettings("<AccountingConf>" + settings + "</AccountingConf>"), QString());
 
     login = new frmLogin(nullptr);
 
@@ -331,8 +335,9 @@ void tst_login::sameDatabaseOnTwoServersLogsInToEach()
     QFETCH(int, port);
     QFETCH(bool, loggedIn);
     delete login;
-    writeSettings("<AccountingConf>\n" + companyEntry(company, "first password", 1) + companyEntry(company)
-                  + "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n" + companyEntry(company, "first password", 1) + companyEntry(company)
+                           + "</AccountingConf>\n"),
+             QString());
     login = new frmLogin(nullptr);
     login->show();
     login->findChild<QComboBox *>("cmbCompanies")->setCurrentIndex(index);
@@ -353,8 +358,9 @@ void tst_login::sameDatabaseOnTwoServersLogsInToEach()
 void tst_login::removeFindsTheEntryByItsPosition()
 {
     delete login;
-    writeSettings("<AccountingConf>\n" + companyEntry("shop", "first") + companyEntry("shop", "second")
-                  + "</AccountingConf>\n");
+    QCOMPARE(writeSettings("<AccountingConf>\n" + companyEntry("shop", "first") + companyEntry("shop", "second")
+                           + "</AccountingConf>\n"),
+             QString());
     login = new frmLogin(nullptr);
     login->findChild<QComboBox *>("cmbCompanies")->setCurrentIndex(2);
 
@@ -382,7 +388,7 @@ void tst_login::removeOfAnEntryChangedMeanwhileRemovesNothing()
 void tst_login::damagedSettingsFileIsToldOnce()
 {
     delete login;
-    writeSettings("<AccountingConf><Company Database=\"shop\" Serv");
+    QCOMPARE(writeSettings("<AccountingConf><Company Database=\"shop\" Serv"), QString());
     for (int start = 0; start < 2; ++start) {
         TestSupport::whenModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
         login = new frmLogin(nullptr);

@@ -18,11 +18,13 @@
 using TestSupport::MessageRecorder;
 
 namespace {
-void writeSettings(const QString &elements)
+QString writeSettings(const QString &elements)
 {
     QFile file(TestSupport::settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(("<AccountingConf>" + elements + "</AccountingConf>\n").toUtf8());
+    return QString();
 }
 
 QStringList settingsValues(const QString &tag, const QString &attribute)
@@ -102,7 +104,7 @@ void tst_settings::init()
 {
     MessageRecorder::clear();
     restarts.clear();
-    writeSettings("<Language DefaultLanguage=\"en\"/>");
+    QCOMPARE(writeSettings("<Language DefaultLanguage=\"en\"/>"), QString());
 }
 
 void tst_settings::cleanup()
@@ -195,7 +197,7 @@ void tst_settings::accountsReadInTheInterfaceLanguage()
 
 void tst_settings::saveRoundTrips()
 {
-    writeSettings("<Language DefaultLanguage=\"en\"/><Preferences ShowDiscountAndTax=\"true\"/>");
+    QCOMPARE(writeSettings("<Language DefaultLanguage=\"en\"/><Preferences ShowDiscountAndTax=\"true\"/>"), QString());
     open();
     // Each combo gets another account than the seed's, none chosen twice, so that any
     // mix-up of combos and columns shows.
@@ -364,7 +366,7 @@ void tst_settings::discountBoxShowsTheSettingAsTheGridsRead()
 {
     QFETCH(QString, preferences);
     QFETCH(bool, shown);
-    writeSettings("<Language DefaultLanguage=\"en\"/>" + preferences);
+    QCOMPARE(writeSettings("<Language DefaultLanguage=\"en\"/>" + preferences), QString());
     open();
 
     QCOMPARE(widget<QCheckBox>("chkShowDiscTax")->isChecked(), shown);
@@ -397,7 +399,7 @@ void tst_settings::restartOnlyWhenTheLanguageChanges()
     QFETCH(int, choice);
     QFETCH(bool, asks);
     QFETCH(bool, yes);
-    writeSettings(language);
+    QCOMPARE(writeSettings(language), QString());
     open();
     QCOMPARE(widget<QComboBox>("cmbLanguage")->currentIndex(), language.contains("ar") ? 1 : 0);
     widget<QComboBox>("cmbLanguage")->setCurrentIndex(choice);
@@ -430,7 +432,7 @@ void tst_settings::restartOnlyWhenTheLanguageChanges()
 
 void tst_settings::backupFolder()
 {
-    writeSettings("<Language DefaultLanguage=\"en\"/><Backup Path=\"/old\"/>");
+    QCOMPARE(writeSettings("<Language DefaultLanguage=\"en\"/><Backup Path=\"/old\"/>"), QString());
     QStringList captions;
     QString answer;
     FileDialogs::getExistingDirectory = [&](QWidget *, const QString &caption, const QString &) {

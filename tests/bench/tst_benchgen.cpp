@@ -340,8 +340,13 @@ void tst_benchgen::openedRefundsShowTheirStoredTotal()
         const int id = refunds.value(0).toInt();
         const QString stored = Money::fromDecimal(refunds.value(1)).fixedText();
         QString listed;
+        QString chosen;
         TestSupport::whenModal([&](QWidget *list) {
-            chooseRow(list, id, 0);
+            chosen = chooseRow(list, id, 0);
+            if (!chosen.isEmpty()) {
+                static_cast<QDialog *>(list)->reject();
+                return;
+            }
             const QModelIndex row = table(list)->currentIndex();
             QAbstractItemModel *model = table(list)->model();
             for (int column = 0; column < model->columnCount(); ++column)
@@ -350,6 +355,7 @@ void tst_benchgen::openedRefundsShowTheirStoredTotal()
             click(list, "btnEdit");
         });
         click(window.get(), "btnSearch");
+        QCOMPARE(chosen, QString());
         const QString shown = QString::number(amountBox(window.get(), "txtTotal")->value(), 'f', 2);
         if (shown != stored || listed != stored)
             differing << QStringLiteral("refund %1: stored %2, listed %3, shown %4").arg(id).arg(stored, listed, shown);

@@ -46,12 +46,13 @@ QString storedNames(const NameEditor &editor)
         .toString();
 }
 
-void addFixture(const NameEditor &editor, int id, const QString &name)
+QString addFixture(const NameEditor &editor, int id, const QString &name)
 {
-    EXEC_SQL(QString("insert into %1 (%2, %3) values (%4, '%5')")
-                 .arg(editor.table, editor.idColumn, editor.nameColumn)
-                 .arg(id)
-                 .arg(name));
+    EXEC_SQL_OR_RETURN(QString("insert into %1 (%2, %3) values (%4, '%5')")
+                           .arg(editor.table, editor.idColumn, editor.nameColumn)
+                           .arg(id)
+                           .arg(name));
+    return QString();
 }
 }
 
@@ -203,7 +204,7 @@ void tst_categoriesuom::editUpdatesOnceThenAddsNew()
 {
     QFETCH(QString, window);
     const NameEditor kind = nameEditor(window);
-    addFixture(kind, 9, "Dairy");
+    QCOMPARE(addFixture(kind, 9, "Dairy"), QString());
     const std::unique_ptr<QDialog> editor(kind.open(9));
     QCOMPARE(edit(editor.get(), kind.field)->text(), QString("Dairy"));
 
@@ -226,7 +227,7 @@ void tst_categoriesuom::updateOfADeletedRecordFailsAndKeepsTheName()
 {
     QFETCH(QString, window);
     const NameEditor kind = nameEditor(window);
-    addFixture(kind, 9, "Dairy");
+    QCOMPARE(addFixture(kind, 9, "Dairy"), QString());
     const std::unique_ptr<QDialog> editor(kind.open(9));
     EXEC_SQL(QString("delete from %1 where %2 = 9").arg(kind.table, kind.idColumn));
     edit(editor.get(), kind.field)->setText("Milk");

@@ -140,8 +140,9 @@ void setNumber(QWidget *editor, const char *field, const QString &number)
 //   "units Case 12 Each"    big unit, number and small unit chosen, then Add (or Update)
 //   "hold price 1"          a double-click on that row of the price grid ("hold units 0")
 //   "remove price 1"        that row chosen, then Remove ("remove units 0")
-// The editor must be shown.
-void runSteps(QWidget *editor, const QStringList &steps)
+// The editor must be shown. Returns what went wrong, at the first step that could not be
+// done; empty when all were.
+QString runSteps(QWidget *editor, const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QStringList words = step.split(' ');
@@ -159,14 +160,17 @@ void runSteps(QWidget *editor, const QStringList &steps)
             showEntry(editor, "cmbSmallUnits", words.at(3));
             click(editor, "btnAddUOM");
         } else if (words.at(0) == "hold") {
-            doubleClickRow(rows, words.at(2).toInt());
+            const QString problem = doubleClickRow(rows, words.at(2).toInt());
+            if (!problem.isEmpty())
+                return step + ": " + problem;
         } else if (words.at(0) == "remove") {
             rows->selectRow(words.at(2).toInt());
             click(editor, prices ? "btnRemove" : "btnRemoveUOM");
         } else {
-            QFAIL(qPrintable("unknown step " + step));
+            return "unknown step " + step;
         }
     }
+    return QString();
 }
 }
 
@@ -482,7 +486,7 @@ void tst_items::addNewEntry()
         static_cast<QDialog *>(modal)->reject();
     });
 
-    choose(combo(&editor, qPrintable(comboName)), "<Add New>");
+    QCOMPARE(choose(combo(&editor, qPrintable(comboName)), "<Add New>"), QString());
 
     QCOMPARE(messageLog(), QString());
     QCOMPARE(opened, editorClass + " []");
@@ -593,7 +597,7 @@ void tst_items::gridsEditAndSave()
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
 
-    runSteps(&editor, steps);
+    QCOMPARE(runSteps(&editor, steps), QString());
 
     QCOMPARE(gridState(&editor, "tblPrices", "btnAddPrice"), prices);
     QCOMPARE(gridState(&editor, "tblUOM", "btnAddUOM"), conversions);
@@ -624,8 +628,9 @@ void tst_items::newItemWithPricesAndAConversion()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     typeItem(&editor, "Rice", "Food");
 
-    runSteps(&editor, {"price Retail Each 1234.56", "price Bulk Case 0.1", "price H.Bulk Pallet 99999999.99",
-                       "units Pallet 40 Case"});
+    QCOMPARE(runSteps(&editor, {"price Retail Each 1234.56", "price Bulk Case 0.1", "price H.Bulk Pallet 99999999.99",
+                                "units Pallet 40 Case"}),
+             QString());
     QCOMPARE(gridState(&editor, "tblPrices", "btnAddPrice"),
              QString("Retail|Each|1234.56; Bulk|Case|0.10; H.Bulk|Pallet|99999999.99 [Add]"));
     click(&editor, "btnSave");
@@ -661,9 +666,11 @@ void tst_items::failedRowLeavesEverythingAsItWas()
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     edit(&editor, "txtItemName")->setText("Beans");
     showEntry(&editor, "cmbCategory", "Food");
-    runSteps(&editor, {"price Retail Pack 1", "price Bulk Pack 2", "price H.Bulk Pack 3", "units Pack 6 Book"});
+    QCOMPARE(runSteps(&editor,
+                      {"price Retail Pack 1", "price Bulk Pack 2", "price H.Bulk Pack 3", "units Pack 6 Book"}),
+             QString());
     if (itemId != 0)
-        runSteps(&editor, {"remove price 0"});
+        QCOMPARE(runSteps(&editor, {"remove price 0"}), QString());
     const QString prices = gridState(&editor, "tblPrices", "btnAddPrice");
     const QString items = storedItems();
 
@@ -703,7 +710,7 @@ void tst_items::categoryDeletedMeanwhile()
     editor.show();
     if (id == 0)
         type(&editor, "txtItemName", "Hammer");
-    choose(combo(&editor, "cmbCategory"), "Tools");
+    QCOMPARE(choose(combo(&editor, "cmbCategory"), "Tools"), QString());
     EXEC_AS_OTHER_USER("delete from itemcategories where ItemCategoryId = 2");
 
     click(&editor, "btnSave");

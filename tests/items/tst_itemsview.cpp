@@ -35,24 +35,29 @@ QStringList shownNames(QWidget *list)
 
 // What a user does to the filters, a step each: "inactive" ticks the box, "type Service"
 // chooses a type, "by Item No." a filter column, "text abc" types into the filter box and
-// "erase" empties it.
-void runFilterSteps(QWidget *list, const QStringList &steps)
+// "erase" empties it. Returns what went wrong, at the first step that could not be done;
+// empty when all were.
+QString runFilterSteps(QWidget *list, const QStringList &steps)
 {
     for (const QString &step : steps) {
         const QString argument = step.section(' ', 1);
-        if (step == "inactive")
+        if (step == "inactive") {
             click(list, "chkShowInactive");
-        else if (step.startsWith("type "))
-            choose(combo(list, "cmbType"), argument);
-        else if (step.startsWith("by "))
+        } else if (step.startsWith("type ")) {
+            const QString problem = choose(combo(list, "cmbType"), argument);
+            if (!problem.isEmpty())
+                return problem;
+        } else if (step.startsWith("by ")) {
             combo(list, "cmbFilterBy")->setCurrentText(argument);
-        else if (step.startsWith("text "))
+        } else if (step.startsWith("text ")) {
             type(list, "txtFilter", argument);
-        else if (step == "erase")
+        } else if (step == "erase") {
             edit(list, "txtFilter")->clear();
-        else
-            QFAIL(qPrintable("unknown step " + step));
+        } else {
+            return "unknown step " + step;
+        }
     }
+    return QString();
 }
 }
 
@@ -143,7 +148,7 @@ void tst_itemsview::filters()
     QFETCH(QStringList, names);
     frmItemsView list(nullptr);
 
-    runFilterSteps(&list, steps);
+    QCOMPARE(runFilterSteps(&list, steps), QString());
 
     QCOMPARE(shownNames(&list), names);
     QCOMPARE(messageLog(), QString());
@@ -187,19 +192,22 @@ void tst_itemsview::pick()
     list->pickerMode = pickerMode;
     bool openAfterwards = false;
     QString currentName;
+    QString problem;
     TestSupport::whenModal([&](QWidget *modal) {
         for (const QString &step : steps) {
-            if (step.startsWith("choose "))
-                chooseRow(modal, step.section(' ', 1), 2);
-            else
-                runFilterSteps(modal, {step});
+            problem = step.startsWith("choose ") ? chooseRow(modal, step.section(' ', 1), 2)
+                                                 : runFilterSteps(modal, {step});
+            if (!problem.isEmpty()) {
+                static_cast<QDialog *>(modal)->reject();
+                return;
+            }
         }
         QLineEdit *filter = edit(modal, "txtFilter");
         if (action.startsWith("double-click ")) {
-            const QModelIndexList rows = table(modal)->model()->match(
-                table(modal)->model()->index(0, 2), Qt::DisplayRole, action.section(' ', 1), 1, Qt::MatchExactly);
-            QVERIFY(!rows.isEmpty());
-            doubleClickRow(table(modal), rows.first().row());
+            const QString name = action.section(' ', 1);
+            const QModelIndexList rows = table(modal)->model()->match(table(modal)->model()->index(0, 2),
+                                                                      Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            problem = rows.isEmpty() ? "no row shows " + name : doubleClickRow(table(modal), rows.first().row());
         } else {
             QTest::keyClick(filter, action == "Return" ? Qt::Key_Return : Qt::Key_Escape);
         }
@@ -212,6 +220,7 @@ void tst_itemsview::pick()
 
     const int ended = list->exec();
 
+    QCOMPARE(problem, QString());
     QCOMPARE(openAfterwards ? -1 : ended, result);
     QCOMPARE(pickedItemId, picked);
     QCOMPARE(currentName, current);
@@ -222,7 +231,7 @@ void tst_itemsview::deleteTakesThePricesAlong()
 {
     EXEC_SQL("insert into itemprices (ItemId, PriceTypeId, UOMId, Price) values (7, 1, 1, 2.5), (7, 3, 2, 30)");
     frmItemsView list(nullptr);
-    chooseRow(&list, "AB2");
+    QCOMPARE(chooseRow(&list, "AB2"), QString());
     MessageRecorder::answerNext(QMessageBox::Yes);
 
     click(&list, "btnDelete");

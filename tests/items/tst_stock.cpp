@@ -184,7 +184,7 @@ void tst_stock::choosingTheWarehouseAgainReadsTheStockAnew()
     EXEC_SQL("insert into salesinvoicedetails (SalesInvoiceId, ItemId, UOMId, Quantity, Price) "
              "values (1, 3, 1, 1, 40)");
 
-    choose(combo(&window, "cmbWarehouses"), "Main Store");
+    QCOMPARE(choose(combo(&window, "cmbWarehouses"), "Main Store"), QString());
 
     QCOMPARE(shownRows(window.findChild<QTableView *>("tblData")).constLast(), QString("T-1|Toner|Each|2|6|-4"));
 }

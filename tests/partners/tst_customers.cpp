@@ -95,7 +95,7 @@ void tst_customers::newCustomerAsItStarts()
 {
     frmCustomers editor(nullptr, 0);
     QTest::keyClicks(editor.findChild<QLineEdit *>("txtCustomerName"), "Nile");
-    choose(combo(&editor, "cmbPersons"), "Sara");
+    QCOMPARE(choose(combo(&editor, "cmbPersons"), "Sara"), QString());
 
     click(&editor, "btnSave");
 
@@ -144,7 +144,7 @@ void tst_customers::saveAndCloseClosesOnlyAfterASave()
     frmCustomers editor(nullptr, 0);
     editor.show();
     QTest::keyClicks(editor.findChild<QLineEdit *>("txtCustomerName"), "Delta Co");
-    choose(combo(&editor, "cmbPersons"), "Sara");
+    QCOMPARE(choose(combo(&editor, "cmbPersons"), "Sara"), QString());
 
     click(&editor, "btnSaveAndClose");
 
@@ -205,7 +205,7 @@ void tst_customers::contactChoiceFillsBothCardsButSaveUsesShipTo()
              "values (1, 'Nile', 2, 3, b'1')");
     frmCustomers editor(nullptr, 1);
 
-    choose(combo(&editor, "cmbPersons"), "Laila");
+    QCOMPARE(choose(combo(&editor, "cmbPersons"), "Laila"), QString());
 
     QCOMPARE(text(&editor, "lblContactName"), QString("Laila"));
     QCOMPARE(text(&editor, "lblContactCityCountry"), QString(", North\\South, Cote d'Ivoire"));
@@ -251,13 +251,13 @@ void tst_customers::lastSale()
 void tst_customers::shipToAddNewKeepsTheContactPerson()
 {
     frmCustomers editor(nullptr, 0);
-    choose(combo(&editor, "cmbPersons"), "Sara");
+    QCOMPARE(choose(combo(&editor, "cmbPersons"), "Sara"), QString());
     TestSupport::whenModal([](QWidget *persons) {
         QTest::keyClicks(persons->findChild<QLineEdit *>("txtName"), "Hoda");
         click(persons, "btnSaveAndClose");
     });
 
-    choose(combo(&editor, "cmbShipTo"), "<Add New>");
+    QCOMPARE(choose(combo(&editor, "cmbShipTo"), "<Add New>"), QString());
 
     QVERIFY(combo(&editor, "cmbShipTo")->findText("Hoda") > 1);
     QCOMPARE(text(&editor, "cmbPersons"), QString("Sara"));
@@ -298,7 +298,7 @@ void tst_customers::linksTheFormCannotShowSurviveASave()
     frmCustomers editor(nullptr, 1);
     QCOMPARE(text(&editor, "cmbSalesPerson"), shown);
     if (!choice.isEmpty())
-        choose(combo(&editor, "cmbSalesPerson"), choice);
+        QCOMPARE(choose(combo(&editor, "cmbSalesPerson"), choice), QString());
 
     click(&editor, "btnSave");
 
@@ -345,7 +345,7 @@ void tst_customers::editorThatFailedToLoadCannotSave()
     // New starts a customer that may be saved.
     click(&editor, "btnNew");
     QTest::keyClicks(editor.findChild<QLineEdit *>("txtCustomerName"), "Delta");
-    choose(combo(&editor, "cmbPersons"), "Sara");
+    QCOMPARE(choose(combo(&editor, "cmbPersons"), "Sara"), QString());
     click(&editor, "btnSave");
     QCOMPARE(customerCount(), 2);
 }
@@ -386,7 +386,7 @@ void tst_customers::filter()
              "('Delta Co', 5, b'1')");
     frmCustomersView list;
     list.findChild<QCheckBox *>("chkShowInactive")->setChecked(showInactive);
-    choose(combo(&list, "cmbFilterBy"), filterBy);
+    QCOMPARE(choose(combo(&list, "cmbFilterBy"), filterBy), QString());
     auto *filterText = list.findChild<QLineEdit *>("txtFilter");
 
     if (typed.isEmpty()) {
@@ -412,7 +412,7 @@ void tst_customers::reloadsKeepTheFilter()
              "('O''Hara Stores', 2, b'1'), ('100% Cotton', 3, b'1'), ('Alex Imports', 2, b'0')");
     frmCustomersView list;
     QCOMPARE(listedNames(&list), QString("100% Cotton,O'Hara Stores"));
-    choose(combo(&list, "cmbFilterBy"), "City");
+    QCOMPARE(choose(combo(&list, "cmbFilterBy"), "City"), QString());
     QTest::keyClicks(list.findChild<QLineEdit *>("txtFilter"), "alex");
 
     list.findChild<QCheckBox *>("chkShowInactive")->setChecked(true);

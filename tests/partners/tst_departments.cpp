@@ -177,7 +177,7 @@ void tst_departments::editedDepartmentIsRenamedThenANewOneAdded()
 {
     EXEC_SQL("insert into departments (DepartmentId, Department) values (3, 'Sales')");
     frmDepartmentsView list;
-    chooseRow(&list, "Sales");
+    QCOMPARE(chooseRow(&list, "Sales"), QString());
     TestSupport::whenModal([](QWidget *editor) {
         QCOMPARE(nameField(editor)->text(), QString("Sales"));
         nameField(editor)->setText("Sales and Marketing");
@@ -230,7 +230,7 @@ void tst_departments::listCommands()
     EXEC_SQL("update employees set DepartmentId = 1 where EmployeeId = 1");
     frmDepartmentsView list;
     if (!chosen.isEmpty())
-        chooseRow(&list, chosen);
+        QCOMPARE(chooseRow(&list, chosen), QString());
     if (answer != QMessageBox::NoButton)
         MessageRecorder::answerNext(QMessageBox::StandardButton(answer));
 

@@ -261,9 +261,9 @@ void tst_employees::insertEmployee()
     editor.show();
     combo(&editor, "cmbPersons")->setCurrentIndex(combo(&editor, "cmbPersons")->findText(person));
     QTest::keyClicks(edit(&editor, "txtJobTitle"), "Accountant");
-    choose(combo(&editor, "cmbManager"), "Default Person - Administrator");
-    choose(combo(&editor, "cmbDepartments"), "Sales");
-    choose(combo(&editor, "cmbPayPeriods"), "24");
+    QCOMPARE(choose(combo(&editor, "cmbManager"), "Default Person - Administrator"), QString());
+    QCOMPARE(choose(combo(&editor, "cmbDepartments"), "Sales"), QString());
+    QCOMPARE(choose(combo(&editor, "cmbPayPeriods"), "24"), QString());
     typeSalary(&editor, "1234.5");
     editor.findChild<QDateEdit *>("dateHire")->setDate(QDate(2021, 3, 14));
     showCharacteristics(&editor);
@@ -371,7 +371,7 @@ void tst_employees::updateCharacteristics()
     showCharacteristics(&editor);
     characteristicsGrid->selectRow(rowNamed(characteristicsGrid, "Blood"));
     click(&editor, "btnRemoveChar");
-    doubleClickRow(characteristicsGrid, rowNamed(characteristicsGrid, "Car"));
+    QCOMPARE(doubleClickRow(characteristicsGrid, rowNamed(characteristicsGrid, "Car")), QString());
     QCOMPARE(editor.findChild<QPushButton *>("btnAddChar")->text(), QString("Update"));
     QCOMPARE(combo(&editor, "cmbCharachteristic")->currentText(), QString("Car"));
     QCOMPARE(edit(&editor, "txtCharValue")->text(), QString("Fiat"));
@@ -526,7 +526,7 @@ void tst_employees::addNewEntries()
         click(added, "btnSaveAndClose");
     });
 
-    choose(combo(&editor, qPrintable(comboName)), "<Add New>");
+    QCOMPARE(choose(combo(&editor, qPrintable(comboName)), "<Add New>"), QString());
 
     QCOMPARE(messageLog(), QString());
     QVERIFY(combo(&editor, qPrintable(comboName))->findText("Hoda") > 0);

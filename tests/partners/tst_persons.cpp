@@ -209,7 +209,7 @@ void tst_persons::editedCardIsSavedOnceThenANewOne()
 {
     EXEC_SQL("insert into persons (PersonId, PersonName, City, Phone1) values (7, 'Mona', 'Tanta', '555')");
     frmPersonsView list;
-    chooseRow(&list, "Mona");
+    QCOMPARE(chooseRow(&list, "Mona"), QString());
     TestSupport::whenModal([](QWidget *editor) {
         QCOMPARE(edit(editor, "txtName")->text(), QString("Mona"));
         QCOMPARE(edit(editor, "txtCity")->text(), QString("Tanta"));
@@ -297,7 +297,7 @@ void tst_persons::listCommands()
     QCOMPARE(table(&list)->model()->headerData(10, Qt::Horizontal).toString(), QString("Fax 1"));
     QVERIFY(table(&list)->isColumnHidden(0));
     if (!chosen.isEmpty())
-        chooseRow(&list, chosen);
+        QCOMPARE(chooseRow(&list, chosen), QString());
     if (answer != QMessageBox::NoButton)
         MessageRecorder::answerNext(QMessageBox::StandardButton(answer));
 

@@ -37,10 +37,12 @@ QStringList entries(QComboBox *combo)
 }
 
 // Sara, an active clerk without a user: the employee a new user is made for.
-void addClerk()
+QString addClerk()
 {
-    EXEC_SQL("insert into persons (PersonId, PersonName) values (2, 'Sara')");
-    EXEC_SQL("insert into employees (EmployeeId, EmployeePersonId, JobTitle, IsActive) values (2, 2, 'Clerk', b'1')");
+    EXEC_SQL_OR_RETURN("insert into persons (PersonId, PersonName) values (2, 'Sara')");
+    EXEC_SQL_OR_RETURN("insert into employees (EmployeeId, EmployeePersonId, JobTitle, IsActive) "
+                       "values (2, 2, 'Clerk', b'1')");
+    return QString();
 }
 
 int userCount()
@@ -140,7 +142,7 @@ void tst_users::save()
     QFETCH(QString, fixture);
     QFETCH(QString, message);
     QFETCH(QString, stored);
-    addClerk();
+    QCOMPARE(addClerk(), QString());
     if (!fixture.isEmpty())
         EXEC_SQL(fixture);
     editor = new frmUsers(nullptr, 0);
@@ -185,7 +187,7 @@ void tst_users::save()
 
 void tst_users::savedUserLogsIn()
 {
-    addClerk();
+    QCOMPARE(addClerk(), QString());
     editor = new frmUsers(nullptr, 0);
     employees(editor)->setCurrentIndex(1);
     QTest::keyClicks(edit(editor, "txtUsername"), "clerk");
@@ -246,7 +248,7 @@ void tst_users::addedEmployeeIsChosen()
 {
     QFETCH(bool, active);
     QFETCH(QString, told);
-    addClerk();
+    QCOMPARE(addClerk(), QString());
     EXEC_SQL("insert into persons (PersonId, PersonName) values (7, 'Hoda')");
     frmUsers window(nullptr, 0);
     TestSupport::whenModal([active](QWidget *employeeEditor) {
@@ -256,7 +258,7 @@ void tst_users::addedEmployeeIsChosen()
         click(employeeEditor, "btnSaveAndClose");
     });
 
-    choose(employees(&window), "<Add New>");
+    QCOMPARE(choose(employees(&window), "<Add New>"), QString());
 
     QCOMPARE(messageLog(), told.isEmpty() ? QString() : messageEntry(Messages::Information, told));
     const int added = TestSupport::queryValue("select EmployeeId from employees where EmployeePersonId = 7").toInt();
@@ -295,12 +297,12 @@ void tst_users::listCommands()
     QFETCH(QStringList, messages);
     QFETCH(QString, usersLeft);
     if (withClerk) {
-        addClerk();
+        QCOMPARE(addClerk(), QString());
         EXEC_SQL("insert into users (EmployeeId, Username, Password) values (2, 'clerk', md5('pw'))");
     }
     frmUsersView list;
     if (!chosen.isEmpty())
-        chooseRow(&list, chosen);
+        QCOMPARE(chooseRow(&list, chosen), QString());
     MessageRecorder::answerNext(QMessageBox::Yes);
 
     click(&list, qPrintable(button));

@@ -202,21 +202,24 @@ void tst_vendors::addNewAccount()
     QFETCH(QString, told);
     frmVendors editor(nullptr, 0);
     bool editorOpened = false;
+    QString problem;
     TestSupport::whenModal([&](QWidget *accounts) {
         editorOpened = accounts->inherits("frmAccounts");
-        choose(combo(accounts, "cmbType"), added.at(0));
-        choose(combo(accounts, "cmbCurrency"), "EGP - Egyptian Pound");
+        problem = fillIn(accounts, {"cmbType=" + added.at(0), "cmbCurrency=EGP - Egyptian Pound"});
         accounts->findChild<QSpinBox *>("txtAccountNo")->setValue(added.at(1).toInt());
         edit(accounts, "txtAccount")->setText(added.at(2));
-        choose(combo(accounts, "cmbParentAccount"), added.at(3));
-        click(accounts, "btnSaveAndClose");
+        if (problem.isEmpty())
+            problem = choose(combo(accounts, "cmbParentAccount"), added.at(3));
+        if (problem.isEmpty())
+            click(accounts, "btnSaveAndClose");
         if (accounts->isVisible()) // not saved: the test fails below
             static_cast<QDialog *>(accounts)->reject();
     });
     MessageRecorder::clear();
 
-    choose(combo(&editor, qPrintable(comboName)), "<Add New>");
+    QCOMPARE(choose(combo(&editor, qPrintable(comboName)), "<Add New>"), QString());
 
+    QCOMPARE(problem, QString());
     QVERIFY(editorOpened);
     QCOMPARE(combo(&editor, qPrintable(comboName))->currentText(), current);
     QCOMPARE(combo(&editor, qPrintable(comboName))->findText(notOffered), -1);
@@ -266,7 +269,7 @@ void tst_vendors::accountsTheFormCannotShowSurviveASave()
     QCOMPARE(combo(&editor, "cmbRevenuAcc")->currentText(), QString("40000: Revenue (not in the list)"));
     QCOMPARE(combo(&editor, "cmbExpensesAcc")->currentText(), QString("50000: Expense (not in the list)"));
     if (!choice.isEmpty())
-        choose(combo(&editor, "cmbRevenuAcc"), choice);
+        QCOMPARE(choose(combo(&editor, "cmbRevenuAcc"), choice), QString());
 
     click(&editor, "btnSave");
 

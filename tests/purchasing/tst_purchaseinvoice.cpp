@@ -65,11 +65,12 @@ QString storedLines()
 }
 
 // Vendor Mill, warehouse "Warehouse", Rice bought on 2024-02-29 and Tea without a
-// production date.
-void writeInvoice(QWidget *window, const QString &number)
+// production date. Returns what could not be chosen; empty when all was written.
+QString writeInvoice(QWidget *window, const QString &number)
 {
-    choose(combo(window, "cmbVendor"), "Mill: Walt");
-    choose(combo(window, "cmbWarehouses"), "Warehouse");
+    const QString problem = fillIn(window, {"cmbVendor=Mill: Walt", "cmbWarehouses=Warehouse"});
+    if (!problem.isEmpty())
+        return problem;
     type(window, "txtPurchaseInvoiceNo", number);
     scan(window, "111");
     writeCell(window, 0, Quantity, 2);
@@ -78,16 +79,19 @@ void writeInvoice(QWidget *window, const QString &number)
     writeCell(window, 1, UnitPrice, 3.0);
     amountBox(window, "txtFreight")->setValue(5);
     amountBox(window, "txtDeposit")->setValue(4);
+    return QString();
 }
 
-// Order "PO-5" of Mill, for Rice × 2 in cases and Tea, shipped by sea.
-void storeOrder()
+// Order "PO-5" of Mill, for Rice × 2 in cases and Tea, shipped by sea. Returns the error
+// of a statement that failed; empty when it is stored.
+QString storeOrder()
 {
-    EXEC_SQL("insert into purchaseorder (PurchaseOrderId, PurchaseOrderNo, EmployeeId, VendorId, Date, "
-             "ShipToWarehouseID, ShipDate, ExpireDate, Subtotal, Freight, Total, Comments) values (5, 'PO-5', 1, 2, "
-             "'2024-03-01', 1, '2024-03-04', '2024-06-30', 9.00, 1.00, 10.00, 'by sea')");
-    EXEC_SQL("insert into purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId, BasePrice, Discount, Tax, "
-             "Price) values (5, 1, 2, 2, 4.00, 0, 0, 8.00), (5, 2, 1, 1, 1.00, 0, 0, 1.00)");
+    EXEC_SQL_OR_RETURN("insert into purchaseorder (PurchaseOrderId, PurchaseOrderNo, EmployeeId, VendorId, Date, "
+                       "ShipToWarehouseID, ShipDate, ExpireDate, Subtotal, Freight, Total, Comments) values (5, "
+                       "'PO-5', 1, 2, '2024-03-01', 1, '2024-03-04', '2024-06-30', 9.00, 1.00, 10.00, 'by sea')");
+    EXEC_SQL_OR_RETURN("insert into purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId, BasePrice, "
+                       "Discount, Tax, Price) values (5, 1, 2, 2, 4.00, 0, 0, 8.00), (5, 2, 1, 1, 1.00, 0, 0, 1.00)");
+    return QString();
 }
 
 void searchOrder(QWidget *window, const QString &number)
@@ -126,7 +130,7 @@ private slots:
 
 void tst_purchaseinvoice::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_purchaseinvoice::cleanup()
@@ -141,6 +145,8 @@ void tst_purchaseinvoice::form_data()
     QTest::newRow("right to left in Arabic") << "" << "QDialog" << "layoutDirection" << QVariant(int(Qt::RightToLeft));
     QTest::newRow("payment methods") << "cmbPaymentMethod" << "QComboBox" << "items"
                                      << QVariant("Cash,Cheque,Credit Card");
+    QTest::newRow("Tab from the subtotal reaches the payment method beside it")
+        << "txtSubTotal" << "QDoubleSpinBox" << "tab" << QVariant("cmbPaymentMethod");
     QTest::newRow("vendors") << "cmbVendor" << "QComboBox" << "items" << QVariant("<Add New>,Farm: Vera,Mill: Walt");
     QTest::newRow("no negative deposit") << "txtDeposit" << "QDoubleSpinBox" << "minimum" << QVariant(0.0);
     QTest::newRow("debt is shown only") << "txtDebt" << "QDoubleSpinBox" << "readOnly" << QVariant(true);
@@ -150,7 +156,7 @@ void tst_purchaseinvoice::form_data()
 
 void tst_purchaseinvoice::form()
 {
-    checkDocumentForm<frmPurchaseInvoice>();
+    QCOMPARE(checkDocumentForm<frmPurchaseInvoice>(), QString());
 }
 
 void tst_purchaseinvoice::rememberedWarehouseAndVendor_data()
@@ -175,7 +181,7 @@ void tst_purchaseinvoice::rememberedWarehouseAndVendor()
         QCOMPARE(combo(&invoice, "cmbWarehouses")->currentText() + " | " + combo(&invoice, "cmbVendor")->currentText()
                      + " | " + invoice.findChild<QPlainTextEdit *>("txtShipTo")->toPlainText(),
                  shown);
-        choose(combo(&invoice, "cmbVendor"), "Farm: Vera");
+        QCOMPARE(choose(combo(&invoice, "cmbVendor"), "Farm: Vera"), QString());
     }
     cXml settings(cXml::programSettingsPath());
     settings.load();
@@ -205,7 +211,7 @@ void tst_purchaseinvoice::roundTrip()
 {
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "PI-9");
+    QCOMPARE(writeInvoice(&invoice, "PI-9"), QString());
     click(&invoice, "btnSave");
     QCOMPARE(messageLog(), QString());
     QCOMPARE(storedInvoices(), QString("PI-9|NULL|1|2|2|7.20|5.00|12.20|0|4.00|NULL"));
@@ -217,7 +223,7 @@ void tst_purchaseinvoice::roundTrip()
 
     // Paid another way meanwhile: the stored method is shown, and kept by the next save.
     EXEC_SQL("update purchaseinvoice set PaymentMethod = 1 where PurchaseInvoiceNo = 'PI-9'");
-    openStored(&invoice, "PI-9");
+    QCOMPARE(openStored(&invoice, "PI-9"), QString());
     QCOMPARE(state(&invoice), QString("edit"));
     QCOMPARE(combo(&invoice, "cmbPaymentMethod")->currentIndex(), 1);
     QCOMPARE(shownLines(&invoice), QString("Rice 2 Each 2.10 4.20 2024-02-29 / Tea 1 Each 3.00 3.00 _"));
@@ -280,7 +286,7 @@ void tst_purchaseinvoice::failedSaveLeavesNothing()
 {
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "PI-9");
+    QCOMPARE(writeInvoice(&invoice, "PI-9"), QString());
     writeCell(&invoice, 1, ItemId, 999);
     const QString shown = shownLines(&invoice);
     click(&invoice, "btnSave");
@@ -297,9 +303,9 @@ void tst_purchaseinvoice::updateOfADeletedInvoiceIsRefused()
 {
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "PI-9");
+    QCOMPARE(writeInvoice(&invoice, "PI-9"), QString());
     click(&invoice, "btnSave");
-    openStored(&invoice, "PI-9");
+    QCOMPARE(openStored(&invoice, "PI-9"), QString());
     EXEC_SQL("delete from purchaseinvoice where PurchaseInvoiceId > 1");
     MessageRecorder::clear();
     click(&invoice, "btnSave");
@@ -313,7 +319,7 @@ void tst_purchaseinvoice::searchWithoutAChoiceChangesNothing()
 {
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
-    openStored(&invoice, "OLD");
+    QCOMPARE(openStored(&invoice, "OLD"), QString());
     QCOMPARE(state(&invoice), QString("edit"));
     scan(&invoice, "222");
     const QString shown = shownLines(&invoice);
@@ -336,10 +342,10 @@ void tst_purchaseinvoice::searchWithoutAChoiceChangesNothing()
 // invoice keeps its own warehouse. An order an invoice was made from is copied again.
 void tst_purchaseinvoice::copiesAnOrder()
 {
-    storeOrder();
+    QCOMPARE(storeOrder(), QString());
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
-    choose(combo(&invoice, "cmbWarehouses"), "Warehouse");
+    QCOMPARE(choose(combo(&invoice, "cmbWarehouses"), "Warehouse"), QString());
     searchOrder(&invoice, "PO-5");
     QCOMPARE(messageLog(), QString());
     QCOMPARE(combo(&invoice, "cmbVendor")->currentText(), QString("Mill: Walt"));
@@ -379,13 +385,13 @@ void tst_purchaseinvoice::searchOrderRefuses()
     QFETCH(bool, editing);
     QFETCH(QString, number);
     QFETCH(QString, message);
-    storeOrder();
+    QCOMPARE(storeOrder(), QString());
     frmPurchaseInvoice invoice(nullptr);
     invoice.show();
     if (editing)
-        openStored(&invoice, "OLD");
+        QCOMPARE(openStored(&invoice, "OLD"), QString());
     else
-        writeInvoice(&invoice, "PI-9");
+        QCOMPARE(writeInvoice(&invoice, "PI-9"), QString());
     const QString shown = shownLines(&invoice);
     const QString vendor = combo(&invoice, "cmbVendor")->currentText();
 

@@ -70,11 +70,13 @@ QString storedLines()
         .toString();
 }
 
-// To Mill, shipped to "Warehouse": Rice × 2 at 2.60 and Tea at 3.00, freight 5.
-void writeOrder(QWidget *window)
+// To Mill, shipped to "Warehouse": Rice × 2 at 2.60 and Tea at 3.00, freight 5. Returns
+// what could not be chosen; empty when all was written.
+QString writeOrder(QWidget *window)
 {
-    choose(combo(window, "cmbVendor"), "Mill: Walt");
-    choose(combo(window, "cmbWarehouses"), "Warehouse");
+    const QString problem = fillIn(window, {"cmbVendor=Mill: Walt", "cmbWarehouses=Warehouse"});
+    if (!problem.isEmpty())
+        return problem;
     type(window, "txtPurchaseOrderNo", "PO-9");
     dateEdit(window, "dtDate")->setDate(QDate(2024, 3, 1));
     dateEdit(window, "dtShipDate")->setDate(QDate(2024, 3, 5));
@@ -85,6 +87,7 @@ void writeOrder(QWidget *window)
     addItem(window, 2);
     writeCell(window, 1, UnitPrice, 3.0);
     amountBox(window, "txtFreight")->setValue(5);
+    return QString();
 }
 }
 
@@ -109,7 +112,7 @@ private slots:
 
 void tst_purchaseorder::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_purchaseorder::cleanup()
@@ -134,7 +137,7 @@ void tst_purchaseorder::form_data()
 
 void tst_purchaseorder::form()
 {
-    checkDocumentForm<frmPurchaseOrder>();
+    QCOMPARE(checkDocumentForm<frmPurchaseOrder>(), QString());
 }
 
 // From the newest order line of the item, whatever was paid on an invoice since.
@@ -157,7 +160,7 @@ void tst_purchaseorder::roundTrip()
 {
     frmPurchaseOrder order(nullptr);
     order.show();
-    writeOrder(&order);
+    QCOMPARE(writeOrder(&order), QString());
     QCOMPARE(order.findChild<QPlainTextEdit *>("txtShipTo")->toPlainText(), QString("1 Dock Rd\n\nPort\n\n"));
     click(&order, "btnSave");
     QCOMPARE(messageLog(), QString());
@@ -173,7 +176,7 @@ void tst_purchaseorder::roundTrip()
     QCOMPARE(amountBox(&order, "txtTotal")->value(), 5.0);
     QCOMPARE(state(&order), QString("add"));
 
-    openStored(&order, "PO-9");
+    QCOMPARE(openStored(&order, "PO-9"), QString());
     QCOMPARE(state(&order), QString("edit"));
     QCOMPARE(shownLines(&order), QString("Rice 2 Each 2.60 5.20 / Tea 1 Each 3.00 3.00"));
     QCOMPARE(combo(&order, "cmbVendor")->currentText(), QString("Mill: Walt"));
@@ -188,7 +191,7 @@ void tst_purchaseorder::roundTrip()
     MessageRecorder::answerNext(QMessageBox::Yes);
     click(&order, "btnRemoveItem");
     MessageRecorder::clear();
-    choose(combo(&order, "cmbWarehouses"), "Main Store");
+    QCOMPARE(choose(combo(&order, "cmbWarehouses"), "Main Store"), QString());
     dateEdit(&order, "dtExpireDate")->setDate(QDate(2024, 5, 31));
     click(&order, "btnSave");
     QCOMPARE(messageLog(), QString());
@@ -244,10 +247,10 @@ void tst_purchaseorder::failedSaveKeepsTheOrder()
     QFETCH(bool, editing);
     frmPurchaseOrder order(nullptr);
     order.show();
-    writeOrder(&order);
+    QCOMPARE(writeOrder(&order), QString());
     if (editing) {
         click(&order, "btnSave");
-        openStored(&order, "PO-9");
+        QCOMPARE(openStored(&order, "PO-9"), QString());
         edit(&order, "txtPurchaseOrderNo")->clear();
         type(&order, "txtPurchaseOrderNo", "PO-10");
     }
@@ -284,9 +287,9 @@ void tst_purchaseorder::anotherUsersChangeIsRefused()
     QFETCH(QString, message);
     frmPurchaseOrder order(nullptr);
     order.show();
-    writeOrder(&order);
+    QCOMPARE(writeOrder(&order), QString());
     click(&order, "btnSave");
-    openStored(&order, "PO-9");
+    QCOMPARE(openStored(&order, "PO-9"), QString());
     EXEC_SQL(meanwhile);
     const QString stored = storedOrders() + " : " + storedLines();
     MessageRecorder::clear();

@@ -52,10 +52,10 @@ QString storedLines()
         .toString();
 }
 
-void chooseInvoice(QWidget *window, const QString &vendor, const QString &invoice)
+// Returns what could not be chosen; empty when both were.
+QString chooseInvoice(QWidget *window, const QString &vendor, const QString &invoice)
 {
-    choose(combo(window, "cmbVendor"), vendor);
-    choose(combo(window, "cmbInvoices"), invoice);
+    return fillIn(window, {"cmbVendor=" + vendor, "cmbInvoices=" + invoice});
 }
 }
 
@@ -74,7 +74,7 @@ private slots:
 
 void tst_purchaserefund::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_purchaserefund::cleanup()
@@ -99,7 +99,7 @@ void tst_purchaserefund::form_data()
 
 void tst_purchaserefund::form()
 {
-    checkDocumentForm<frmPurchaseRefund>();
+    QCOMPARE(checkDocumentForm<frmPurchaseRefund>(), QString());
 }
 
 // The update writes each line's amount with its quantity, so that the lines always add up
@@ -109,7 +109,7 @@ void tst_purchaserefund::roundTrip()
     frmPurchaseRefund refund(nullptr);
     refund.show();
     refund.findChild<QDateEdit *>("dtDate")->setDate(QDate(2024, 3, 5));
-    chooseInvoice(&refund, "Farm: Vera", "PI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&refund, "Farm: Vera", "PI-1: 2024-03-01"), QString());
     writeCell(&refund, 0, Refund, 2);
     writeCell(&refund, 1, Refund, 1);
     amountBox(&refund, "txtFreight")->setValue(2);
@@ -121,11 +121,7 @@ void tst_purchaserefund::roundTrip()
     QCOMPARE(state(&refund), QString("add"));
     QCOMPARE(refund.findChild<QDateEdit *>("dtDate")->date(), QDate(2024, 3, 5));
 
-    TestSupport::whenModal([](QWidget *list) {
-        chooseRow(list, "Farm");
-        click(list, "btnEdit");
-    });
-    click(&refund, "btnSearch");
+    QCOMPARE(openStored(&refund, "Farm"), QString());
     QCOMPARE(state(&refund), QString("edit"));
     QCOMPARE(combo(&refund, "cmbVendor")->currentText(), QString("Farm: Vera"));
     QCOMPARE(lines(&refund)->index(0, Date).data(Qt::EditRole).toDate(), QDate(2024, 1, 15));
@@ -140,15 +136,15 @@ void tst_purchaserefund::roundTrip()
 void tst_purchaserefund::vendorChangeClearsTheGrid()
 {
     frmPurchaseRefund refund(nullptr);
-    chooseInvoice(&refund, "Farm: Vera", "PI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&refund, "Farm: Vera", "PI-1: 2024-03-01"), QString());
     writeCell(&refund, 0, Refund, 2);
     QCOMPARE(amountBox(&refund, "txtSubTotal")->value(), 19.5);
-    choose(combo(&refund, "cmbVendor"), "Mill: Walt");
+    QCOMPARE(choose(combo(&refund, "cmbVendor"), "Mill: Walt"), QString());
     QCOMPARE(lines(&refund)->rowCount(), 0);
     QCOMPARE(amountBox(&refund, "txtTotal")->value(), 0.0);
     click(&refund, "btnSave");
     QCOMPARE(messageLog(), messageEntry(Messages::Critical, "Select Purchase Invoice"));
-    choose(combo(&refund, "cmbInvoices"), "PI-2: 2024-03-02");
+    QCOMPARE(choose(combo(&refund, "cmbInvoices"), "PI-2: 2024-03-02"), QString());
     QCOMPARE(lines(&refund)->rowCount(), 1);
 }
 

@@ -59,9 +59,9 @@ QStringList storedPayments()
         .split('/', Qt::SkipEmptyParts);
 }
 
-void openFarm(QWidget *window)
+QString openFarm(QWidget *window)
 {
-    choose(combo(window, "cmbVendors"), "Farm: Vera");
+    return choose(combo(window, "cmbVendors"), "Farm: Vera");
 }
 }
 
@@ -81,7 +81,7 @@ private slots:
 
 void tst_purchasingpayments::init()
 {
-    freshCompanyWith(fixture);
+    QCOMPARE(freshCompanyWith(fixture), QString());
 }
 
 void tst_purchasingpayments::form_data()
@@ -122,7 +122,7 @@ void tst_purchasingpayments::debts()
     QFETCH(QStringList, rows);
     QFETCH(QString, totalDebts);
     frmPurchasingPayments window(nullptr);
-    openFarm(&window);
+    QCOMPARE(openFarm(&window), QString());
     window.findChild<QCheckBox *>("chkShowFullPaid")->setChecked(fullPaid);
     QCOMPARE(shownInvoices(&window), rows);
     QCOMPARE(text(&window, "txtTotalDebts"), totalDebts);
@@ -132,7 +132,7 @@ void tst_purchasingpayments::debts()
 void tst_purchasingpayments::paymentsAndTheHomeBalance()
 {
     frmPurchasingPayments window(nullptr);
-    openFarm(&window);
+    QCOMPARE(openFarm(&window), QString());
     window.findChild<QDateEdit *>("dtDate")->setDate(QDate(2024, 2, 1));
     combo(&window, "cmbPaymentMethod")->setCurrentIndex(2);
     pay(&window, 0, "220");
@@ -153,7 +153,7 @@ void tst_purchasingpayments::paymentsAndTheHomeBalance()
 void tst_purchasingpayments::amountOverTheDebtIsRefused()
 {
     frmPurchasingPayments window(nullptr);
-    openFarm(&window);
+    QCOMPARE(openFarm(&window), QString());
     pay(&window, 0, "220.01");
     click(&window, "btnSave");
     QString shown = messageLog();

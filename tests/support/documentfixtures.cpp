@@ -14,19 +14,21 @@
 #include <QTableView>
 #include <QTableWidget>
 
-void freshCompanyWith(const char *const *statements, std::size_t count)
+QString freshCompanyWith(const char *const *statements, std::size_t count)
 {
     TestSupport::freshCompany();
     TestSupport::MessageRecorder::clear();
     for (std::size_t statement = 0; statement < count; ++statement)
-        EXEC_SQL(statements[statement]);
+        EXEC_SQL_OR_RETURN(statements[statement]);
+    return QString();
 }
 
-void freshDocumentCompany(const char *const *statements, std::size_t count)
+QString freshDocumentCompany(const char *const *statements, std::size_t count)
 {
-    freshCompanyWith(statements, count);
+    const QString problem = freshCompanyWith(statements, count);
     QFile::remove(TestSupport::settingsPath());
     currentEmployeeId = 1;
+    return problem;
 }
 
 void formColumns()
@@ -107,13 +109,18 @@ QString state(QWidget *window)
     return window->findChild<QWidget *>("lblStateAdd")->isHidden() ? "edit" : "add";
 }
 
-void openStored(QWidget *window, const QString &shown)
+QString openStored(QWidget *window, const QString &shown)
 {
+    QString problem;
     TestSupport::whenModal([&](QWidget *list) {
-        chooseRow(list, shown);
-        click(list, "btnEdit");
+        problem = chooseRow(list, shown);
+        if (problem.isEmpty())
+            click(list, "btnEdit");
+        else
+            static_cast<QDialog *>(list)->reject();
     });
     click(window, "btnSearch");
+    return problem;
 }
 
 void scan(QWidget *window, const QString &code)

@@ -47,21 +47,22 @@ inline constexpr const char *aliceAndBob =
     "(10, 'Alice Person', '1 Main St'), (11, 'Bob Person', NULL)";
 } // namespace Fixture
 
-// A fresh company with each of `count` `statements` run on it (the test fails on the
-// first that fails), and no message box recorded yet.
-void freshCompanyWith(const char *const *statements, std::size_t count);
+// A fresh company with each of `count` `statements` run on it up to the first that fails,
+// and no message box recorded yet. Returns the server's error of the statement that
+// failed, for the caller's check; empty when all ran.
+QString freshCompanyWith(const char *const *statements, std::size_t count);
 template <std::size_t N>
-void freshCompanyWith(const char *const (&statements)[N])
+QString freshCompanyWith(const char *const (&statements)[N])
 {
-    freshCompanyWith(statements, N);
+    return freshCompanyWith(statements, N);
 }
 
 // The same for a document window: no settings file either, and employee 1 signed in.
-void freshDocumentCompany(const char *const *statements, std::size_t count);
+QString freshDocumentCompany(const char *const *statements, std::size_t count);
 template <std::size_t N>
-void freshDocumentCompany(const char *const (&statements)[N])
+QString freshDocumentCompany(const char *const (&statements)[N])
 {
-    freshDocumentCompany(statements, N);
+    return freshDocumentCompany(statements, N);
 }
 
 // The row of the running form() test: the columns "object", "kind", "property" and
@@ -72,15 +73,18 @@ QString checkFormRow(QWidget *window);
 bool formRowIsArabic();
 
 // A document window made as the row wants it and checked against it; no message box
-// may be shown on the way.
+// may be shown on the way. Returns what differs, or the boxes shown; empty when all is
+// as expected.
 template <class Window>
-void checkDocumentForm()
+QString checkDocumentForm()
 {
     rightToLeft = formRowIsArabic();
     Window window(nullptr);
     const QString problem = checkFormRow(&window);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(TestSupport::messageLog(), QString());
+    if (!problem.isEmpty())
+        return problem;
+    const QString shown = TestSupport::messageLog();
+    return shown.isEmpty() ? QString() : QStringLiteral("boxes shown: ") + shown;
 }
 
 // The line grid "tblItems" of a document window, and a cell of it edited as a user would.
@@ -102,8 +106,9 @@ QStringList shownInvoices(QWidget *window);
 // "add" or "edit", as the window's state labels show.
 QString state(QWidget *window);
 
-// Search, then Edit of the row of the list that shows `shown`.
-void openStored(QWidget *window, const QString &shown);
+// Search, then Edit of the row of the list that shows `shown`. Returns what went wrong,
+// the list closed again; empty when the row was chosen and Edit clicked.
+QString openStored(QWidget *window, const QString &shown);
 
 // A code typed into "txtBarcode" and entered.
 void scan(QWidget *window, const QString &code);

@@ -112,10 +112,8 @@ QString fillPanel(QWidget *panel, const QString &settings)
             check->setChecked(value == QLatin1String("ticked"));
         } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
             const QString shown = QCoreApplication::translate(panel->metaObject()->className(), value.toUtf8().constData());
-            if (box->findText(shown) < 0)
+            if (!choose(box, shown).isEmpty())
                 failed << line;
-            else
-                choose(box, shown);
         } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
             edit->clear();
             type(edit, value);

@@ -273,6 +273,26 @@ QString messageLog()
     return log.join(QStringLiteral(" | "));
 }
 
+namespace {
+// Where Tab pressed in `widget` moves the focus once it leaves the widget (a date edit
+// takes a Tab for each of its sections first), by the name of what the user sees take it:
+// a spin box or date edit rather than the line edit inside it.
+QString tabbedTo(QWidget *widget)
+{
+    const auto shownAs = [](QWidget *focused) {
+        while (focused && focused->parentWidget() && focused->parentWidget()->focusProxy() == focused)
+            focused = focused->parentWidget();
+        return focused;
+    };
+    QWidget *window = widget->window();
+    widget->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 10 && window->focusWidget() && shownAs(window->focusWidget()) == widget; ++press)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QWidget *reached = shownAs(window->focusWidget());
+    return reached ? reached->objectName() : QStringLiteral("nothing");
+}
+} // namespace
+
 QString checkForm(QWidget *window, const QString &object, const QString &kind, const QString &property,
                   const QVariant &value)
 {
@@ -287,6 +307,8 @@ QString checkForm(QWidget *window, const QString &object, const QString &kind, c
     QVariant actual = widget->property(qPrintable(property));
     if (property == QLatin1String("next")) {
         actual = widget->nextInFocusChain()->objectName();
+    } else if (property == QLatin1String("tab")) {
+        actual = tabbedTo(widget);
     } else if (property == QLatin1String("items")) {
         auto *box = static_cast<QComboBox *>(widget);
         QStringList texts;

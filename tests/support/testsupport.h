@@ -48,6 +48,12 @@ void writeCompanySettings();
 
 // Runs a statement on the default connection; fails the test on error.
 #define EXEC_SQL(sql) QVERIFY2(TestSupport::execSql(sql), qPrintable(TestSupport::lastSqlError()))
+// The same in a helper that returns what went wrong: returns the statement's error.
+#define EXEC_SQL_OR_RETURN(sql)                 \
+    do {                                        \
+        if (!TestSupport::execSql(sql))         \
+            return TestSupport::lastSqlError(); \
+    } while (false)
 bool execSql(const QString &sql);
 // The same on a session of its own to the current company, as another user's program or
 // an administrator would run it: the default connection stays as the program left it.
@@ -94,7 +100,8 @@ QString messageEntry(Messages::Kind kind, const QString &text);
 
 // One check of a form: the widget `object` of `window` (the window itself when empty) is
 // a `kind` and its `property` has `value`. Besides Qt properties, "next" is the next
-// widget in the tab chain, "items" a combo's entries, "headers" a table's column headers
+// widget in the tab chain, "tab" the widget that a Tab pressed in it moves to (skipping
+// what takes no focus), "items" a combo's entries, "headers" a table's column headers
 // and "visibleColumns" the numbers of its shown columns, each joined by ",". An empty
 // property checks the kind alone. Returns what differs; empty when all is as expected.
 QString checkForm(QWidget *window, const QString &object, const QString &kind, const QString &property,

@@ -1,5 +1,7 @@
 #include "tests/support/widgetdrivers.h"
 
+#include "core/widgets/columnroom.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,12 +47,14 @@ QLineEdit *edit(QWidget *window, const QString &name)
     return found<QLineEdit>(window, name);
 }
 
-void choose(QComboBox *box, const QString &entry)
+QString choose(QComboBox *box, const QString &entry)
 {
     const int index = box->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
+    if (index < 0)
+        return QStringLiteral("%1=%2: no such entry").arg(box->objectName(), entry);
     box->setCurrentIndex(index);
     emit box->activated(index);
+    return QString();
 }
 
 QStringList comboTexts(const QComboBox *box)
@@ -96,16 +100,18 @@ QString fillIn(QWidget *window, const QStringList &values)
         QWidget *field = window->findChild<QWidget *>(value.section('=', 0, 0));
         const QString given = value.section('=', 1);
         auto *box = qobject_cast<QComboBox *>(field);
-        if (auto *line = qobject_cast<QLineEdit *>(field))
+        if (auto *line = qobject_cast<QLineEdit *>(field)) {
             type(line, given);
-        else if (auto *number = qobject_cast<QSpinBox *>(field))
+        } else if (auto *number = qobject_cast<QSpinBox *>(field)) {
             number->setValue(given.toInt());
-        else if (box && box->findText(given) >= 0)
-            choose(box, given);
-        else
+        } else if (box) {
+            const QString problem = choose(box, given);
+            if (!problem.isEmpty())
+                return problem;
+        } else {
             return QStringLiteral("%1: %2").arg(value, !field ? QStringLiteral("no such field")
-                                                       : box ? QStringLiteral("no such entry")
-                                                             : QStringLiteral("not a field that takes a value"));
+                                                              : QStringLiteral("not a field that takes a value"));
+        }
     }
     return QString();
 }
@@ -121,31 +127,36 @@ QTableView *table(QWidget *list)
     return tables.first();
 }
 
-void chooseRow(QWidget *list, const QVariant &shown, int column)
+QString chooseRow(QWidget *list, const QVariant &shown, int column)
 {
     QTableView *view = table(list);
-    QVERIFY(view);
+    if (!view)
+        return QStringLiteral("no one table in %1").arg(list->objectName());
     QAbstractItemModel *model = view->model();
     const QModelIndexList rows = model->match(model->index(0, column), Qt::DisplayRole, shown, 1, Qt::MatchExactly);
-    QVERIFY2(!rows.isEmpty(), qPrintable(shown.toString()));
+    if (rows.isEmpty())
+        return QStringLiteral("no row shows %1 in column %2").arg(shown.toString()).arg(column);
     // As a click on the row: selected and current. selectRow() in a right-to-left view
     // whose columns leave room at its left selects the row and makes no cell current.
     view->selectionModel()->setCurrentIndex(rows.first(),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return QString();
 }
 
-void doubleClickRow(QTableView *view, int row)
+QString doubleClickRow(QTableView *view, int row)
 {
     int column = 0;
     while (column < view->model()->columnCount() && view->isColumnHidden(column))
         ++column;
     const QModelIndex cell = view->model()->index(row, column);
-    QVERIFY2(cell.isValid(), qPrintable(QStringLiteral("no row %1").arg(row)));
+    if (!cell.isValid())
+        return QStringLiteral("no row %1").arg(row);
     view->scrollTo(cell);
     const QPoint point = view->visualRect(cell).center();
     // A real double click starts with a click, which makes the row the current one.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    return QString();
 }
 
 bool editCell(QTableView *view, int row, int column, const QVariant &value)
@@ -163,7 +174,8 @@ bool editCell(QTableView *view, int row, int column, const QVariant &value)
     if (!value.isValid()) {
         // Only passing through.
     } else if (auto *list = qobject_cast<QComboBox *>(editor)) {
-        choose(list, value.toString());
+        if (!choose(list, value.toString()).isEmpty())
+            return false;
     } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
         if (value.toDate().isNull())
             QTest::keyClick(date, Qt::Key_Delete);
@@ -285,7 +297,7 @@ QList<qreal> laidOutAt(const QString &text, Qt::LayoutDirection direction, const
     return found;
 }
 
-QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
+QString cutColumns(const QTableView *view, const Giving &giving)
 {
     QStringList cut;
     const QAbstractItemModel *model = view->model();
@@ -300,33 +312,59 @@ QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
         const QString header = model->headerData(column, Qt::Horizontal).toString();
         const int width = view->columnWidth(column);
         const int left = view->columnViewportPosition(column);
-        if (left < 0 || left + width > view->viewport()->width())
+        const int index = shown++;
+        if (width == 0) {
+            if (!giving.vanish.contains(column))
+                cut << header + ": gone";
+            continue;
+        }
+        if ((left < 0 || left + width > view->viewport()->width()) && !(giving.scrolls && reachesEveryColumn(view)))
             cut << header + ": out of sight";
-        if (!mayGiveWay.contains(column)) {
-            if (width < view->horizontalHeader()->sectionSizeHint(column))
-                cut << header + ": header cut";
-            for (const QString &row : rows) {
-                const QString text = row.section('|', shown, shown);
-                if (metrics.horizontalAdvance(text) > width - margins) {
-                    cut << QStringLiteral("%1: '%2' cut").arg(header, text);
-                    break;
-                }
+        // A header shows its text whole in the room the header measures for it, its sort
+        // arrow's only beside the sorted column.
+        if (!giving.headersShortened && !giving.firstCharacters.contains(column)
+            && !giving.vanish.contains(column) && width < ColumnRoom::headerRoom(view->horizontalHeader(), column))
+            cut << header + ": header cut";
+        if (giving.vanish.contains(column))
+            continue;
+        if (giving.firstCharacters.contains(column)) {
+            const QString short3 = firstCharactersCut(view, column, 3);
+            if (!short3.isEmpty())
+                cut << QStringLiteral("%1: %2 short of 3 characters").arg(header, short3);
+            continue;
+        }
+        for (const QString &row : rows) {
+            const QString text = row.section('|', index, index);
+            if (metrics.horizontalAdvance(text) > width - margins) {
+                cut << QStringLiteral("%1: '%2' cut").arg(header, text);
+                break;
             }
         }
-        ++shown;
     }
     return cut.join(QStringLiteral(", "));
 }
 
-QString namesCutShort(const QTableView *view, int column)
+QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay)
+{
+    Giving giving;
+    giving.firstCharacters = mayGiveWay;
+    return cutColumns(view, giving);
+}
+
+QString firstCharactersCut(const QTableView *view, int column, int count)
 {
     QStringList cut;
     const QFontMetrics metrics(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const int room = view->columnWidth(column) - margins;
     const QAbstractItemModel *model = view->model();
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForColumn(column));
+    if (!delegate)
+        delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegate());
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QString name = model->index(row, column).data().toString();
+        // As the cell shows it: a date in the program's date format.
+        const QVariant value = model->index(row, column).data();
+        const QString name = delegate ? delegate->displayText(value, view->locale()) : value.toString();
         QString shown = name;
         if (metrics.horizontalAdvance(name) > room) {
             // As the style cuts a cell's text: one line elided at the width, or, wrapping
@@ -346,11 +384,16 @@ QString namesCutShort(const QTableView *view, int column)
             }
             shown = metrics.elidedText(line, Qt::ElideRight, room);
         }
-        if (!shown.startsWith(name.left(12)))
+        if (!shown.startsWith(name.left(count)))
             cut << QStringLiteral("'%1' as '%2' in %3 px").arg(name, shown).arg(room);
     }
     cut.removeDuplicates();
     return cut.join(QStringLiteral(", "));
+}
+
+QString namesCutShort(const QTableView *view, int column)
+{
+    return firstCharactersCut(view, column, 12);
 }
 
 bool reachesEveryColumn(const QTableView *view)

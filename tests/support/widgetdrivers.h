@@ -26,8 +26,9 @@ QComboBox *combo(QWidget *window, const char *name);
 QLineEdit *edit(QWidget *window, const QString &name);
 
 // The user picks the entry shown as `entry`: the combo reacts to activated(), not to a
-// change of index.
-void choose(QComboBox *box, const QString &entry);
+// change of index. Returns what went wrong ("cmbUnit=Box: no such entry"), for the
+// caller's check to stop the test; empty when the entry was chosen.
+QString choose(QComboBox *box, const QString &entry);
 // Every entry's text, in order.
 QStringList comboTexts(const QComboBox *box);
 
@@ -46,27 +47,47 @@ QString fillIn(QWidget *window, const QStringList &values);
 
 // The one table of a list window.
 QTableView *table(QWidget *list);
-// Selects the row whose `column` shows `shown`, as a click on it would.
-void chooseRow(QWidget *list, const QVariant &shown, int column = 1);
+// Selects the row whose `column` shows `shown`, as a click on it would. Returns what went
+// wrong, empty when the row was chosen.
+QString chooseRow(QWidget *list, const QVariant &shown, int column = 1);
 // Double-clicks the row `row` of a shown view where a user would, on its first shown cell.
-void doubleClickRow(QTableView *view, int row);
+// Returns what went wrong, empty when the row was there.
+QString doubleClickRow(QTableView *view, int row);
 // The user edits a cell of a shown `view` through its editor: a click on the cell opens it,
 // the editor is given `value` (a list's entry by its text; a number typed over what it
 // shows; a date picked, or emptied with Delete for a null QDate; nothing at all for an
 // invalid QVariant, as when the current cell merely passes through), and Tab commits it
-// and moves on. False, and nothing done, when the cell opens no editor.
+// and moves on. False, and nothing done, when the cell opens no editor; false, its editor
+// left open, when its list has no such entry.
 bool editCell(QTableView *view, int row, int column, const QVariant &value);
 
 // The rows as "cell|cell|...", each cell as the table shows it, hidden columns left out.
 QStringList shownRows(const QTableView *view);
+// How far a test lets a view's columns give way.
+struct Giving
+{
+    // May be narrower than their texts, as long as each shows its first 3 characters.
+    QList<int> firstCharacters;
+    // May give way further, to nothing (0 px).
+    QList<int> vanish;
+    // Any header may be shortened: whole headers are the last a view gives room to.
+    bool headersShortened = false;
+    // A column past the edge counts as shown where the view scrolls sideways to it.
+    bool scrolls = false;
+};
+
 // What of the view's shown columns a user cannot read whole at its present size, a
-// "header: why" for each ("out of sight", "header cut", "'2963.90' cut"); empty when every
-// column reads whole. The `mayGiveWay` columns may be narrower than their texts, as long
-// as they stay in sight.
+// "header: why" for each ("out of sight", "gone", "header cut", "'2963.90' cut",
+// "'Pharaoh…' short of 3 characters"); empty when every column reads whole, or gives way
+// no further than `giving` lets it. A column of 0 px is gone, not in view.
+QString cutColumns(const QTableView *view, const Giving &giving);
+// The same, where the `mayGiveWay` columns may show only their first 3 characters.
 QString cutColumns(const QTableView *view, const QList<int> &mayGiveWay = {});
-// The texts of `column` that do not show their first 12 characters as the view paints
+// The texts of `column` that do not show their first `count` characters as the view paints
 // them (a view that wraps words cuts a text at its last whole word that fits), each as
 // it shows in the width it has; empty when every row shows them.
+QString firstCharactersCut(const QTableView *view, int column, int count);
+// The same for a name's first 12 characters.
 QString namesCutShort(const QTableView *view, int column);
 // Whether a user can see or scroll to every shown column of `view`: true when they fit
 // its viewport, or when it shows a scroll bar that reaches past its edge.

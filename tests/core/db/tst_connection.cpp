@@ -68,7 +68,7 @@ private slots:
     void reportsRunAgainAfterARestart();
 
 private:
-    void restartServer();
+    QString restartServer();
 
     PrivateServer server;
 };
@@ -103,10 +103,12 @@ void tst_connection::cleanupTestCase()
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
 }
 
-void tst_connection::restartServer()
+// Returns what went wrong; empty when the server is up again.
+QString tst_connection::restartServer()
 {
-    QVERIFY2(server.stop(), qPrintable(server.error()));
-    QVERIFY2(server.start(), qPrintable(server.error()));
+    if (!server.stop() || !server.start())
+        return server.error();
+    return QString();
 }
 
 void tst_connection::panelsAndSavesWorkAgainAfterARestart()
@@ -114,7 +116,7 @@ void tst_connection::panelsAndSavesWorkAgainAfterARestart()
     frmMainWindow mainWindow;
     QCOMPARE(customersShown(&mainWindow), 1);
 
-    restartServer();
+    QCOMPARE(restartServer(), QString());
     click(&mainWindow, "btnCustomersRefresh");
 
     QCOMPARE(customersShown(&mainWindow), 1);
@@ -198,7 +200,7 @@ void tst_connection::reportsRunAgainAfterARestart()
     auto *tree = center.findChild<QTreeWidget *>("treeWidget");
     tree->setCurrentItem(tree->findItems(code, Qt::MatchExactly | Qt::MatchRecursive, 0).value(0));
 
-    restartServer();
+    QCOMPARE(restartServer(), QString());
     click(&center, "btnShow");
 
     QCOMPARE(messageLog(), QString());

@@ -74,7 +74,7 @@ private:
     enum class Fixture { None, Seed, Documents };
 
     void useSeedCompany();
-    void useDocumentCompany();
+    QString useDocumentCompany();
 
     Fixture fixture = Fixture::None;
 };
@@ -458,11 +458,11 @@ void tst_schema::serverSettings()
 }
 
 // One customer and one vendor with a few documents around item 1 (stock, "Each") and
-// item 2 (a service).
-void tst_schema::useDocumentCompany()
+// item 2 (a service). Returns the error of a statement that failed; empty when all ran.
+QString tst_schema::useDocumentCompany()
 {
     if (fixture == Fixture::Documents)
-        return;
+        return QString();
     TestSupport::freshCompany();
     fixture = Fixture::None;
     const QStringList statements = {
@@ -497,8 +497,9 @@ void tst_schema::useDocumentCompany()
         "insert into salesrefunddetails (SalesRefundId, SalesInvoiceDetailsId, ItemId, Quantity, UOMId) values (1, 1, 1, 1, 1)",
     };
     for (const QString &sql : statements)
-        EXEC_SQL(sql);
+        EXEC_SQL_OR_RETURN(sql);
     fixture = Fixture::Documents;
+    return QString();
 }
 
 void tst_schema::documentViews_data()
@@ -557,7 +558,7 @@ void tst_schema::documentViews()
 {
     QFETCH(QString, query);
     QFETCH(QString, expected);
-    useDocumentCompany();
+    QCOMPARE(useDocumentCompany(), QString());
     QCOMPARE(valueOf(query), expected);
 }
 

@@ -47,7 +47,7 @@ private slots:
 
 void tst_storedrecord::init()
 {
-    freshDocumentCompany(invoiceFixture);
+    QCOMPARE(freshDocumentCompany(invoiceFixture), QString());
 }
 
 void tst_storedrecord::documentSaveWaitsForAChangeHeldOpen_data()
@@ -74,7 +74,7 @@ void tst_storedrecord::documentSaveWaitsForAChangeHeldOpen()
     QFETCH(QString, refusal);
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    openStored(&invoice, "I-1");
+    QCOMPARE(openStored(&invoice, "I-1"), QString());
     // Rice down from 5 to 2: below the 3 that the held refund takes back.
     writeCell(&invoice, 0, SalesLine::Quantity, 2);
     MessageRecorder::clear();

@@ -1,3 +1,4 @@
+#include "core/widgets/columnroom.h"
 #include "core/system/globals.h"
 #include "core/system/messages.h"
 #include "core/widgets/screenfit.h"
@@ -126,30 +127,42 @@ QTableView *grid(QWidget *window)
 }
 
 // A new document ready for its lines: its partner and its warehouse chosen; for a refund
-// the partner's invoice with the two Gold lines.
-void start(QWidget *window, const Document &document)
+// the partner's invoice with the two Gold lines. Returns what could not be chosen; empty
+// when all was.
+QString start(QWidget *window, const Document &document)
 {
+    const QString partner = document.sales ? "Acme: Alice" : "Farm: Vera";
     if (document.refund) {
-        choose(combo(window, document.sales ? "cmbCustomers" : "cmbVendor"),
-               document.sales ? "Acme: Alice" : "Farm: Vera");
-        choose(combo(window, "cmbInvoices"), document.sales ? "SI-2: 2024-03-02" : "PI-2: 2024-03-02");
-        return;
+        const QString problem = choose(combo(window, document.sales ? "cmbCustomers" : "cmbVendor"), partner);
+        if (!problem.isEmpty())
+            return problem;
+        return choose(combo(window, "cmbInvoices"), document.sales ? "SI-2: 2024-03-02" : "PI-2: 2024-03-02");
     }
-    choose(combo(window, document.sales ? "cmbCustomer" : "cmbVendor"), document.sales ? "Acme: Alice" : "Farm: Vera");
-    for (const char *name : {"cmbWarehouse", "cmbWarehouses"})
-        if (auto *warehouses = window->findChild<QComboBox *>(name))
-            choose(warehouses, warehouses->itemText(1));
+    const QString problem = choose(combo(window, document.sales ? "cmbCustomer" : "cmbVendor"), partner);
+    if (!problem.isEmpty())
+        return problem;
+    for (const char *name : {"cmbWarehouse", "cmbWarehouses"}) {
+        auto *warehouses = window->findChild<QComboBox *>(name);
+        const QString chosen = warehouses ? choose(warehouses, warehouses->itemText(1)) : QString();
+        if (!chosen.isEmpty())
+            return chosen;
+    }
+    return QString();
 }
 
 // A new document of `document`'s kind, ready for its lines, in a window filling the
-// offscreen platform's screen: 800 x 600, the smallest the program is for.
+// offscreen platform's screen: 800 x 600, the smallest the program is for. nullptr when it
+// could not be made ready, with a warning that says why.
 std::unique_ptr<QDialog> startOnTheSmallestScreen(const Document &document)
 {
     auto window = open(document);
     window->resize(window->screen()->availableGeometry().size());
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    start(window.get(), document);
+    if (const QString problem = start(window.get(), document); !problem.isEmpty()) {
+        qWarning("%s", qPrintable(problem));
+        return nullptr;
+    }
     QCoreApplication::processEvents();
     return window;
 }
@@ -209,8 +222,8 @@ private slots:
     void loadedInvoiceShowsItsOwnOrder();
     void refundItemReadsOnTheSmallestScreen_data();
     void refundItemReadsOnTheSmallestScreen();
-    void linesReadOnTheSmallestScreen_data();
-    void linesReadOnTheSmallestScreen();
+    void linesReadOnEveryScreen_data();
+    void linesReadOnEveryScreen();
     void sortedRefundColumnKeepsItsArrow_data();
     void sortedRefundColumnKeepsItsArrow();
     void repricingPastTheLimitIsRefused_data();
@@ -221,7 +234,7 @@ private slots:
 
 void tst_documentlines::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 // Every cell editor of the sales, purchase and refund grids, opened, given a value and
@@ -276,7 +289,7 @@ void tst_documentlines::cellEditorsStoreWhatTheyShow()
     QFETCH(QString, expected);
     const Document document = ::document(name);
     auto window = open(document);
-    start(window.get(), document);
+    QCOMPARE(start(window.get(), document), QString());
     if (!document.refund)
         addItem(window.get(), 1);
     const QDate date = QDate::fromString(value, Qt::ISODate);
@@ -317,7 +330,7 @@ void tst_documentlines::headerAmountBeyondItsColumnIsRefused()
     const Document document = ::document(name);
     const int before = storedCount(document);
     auto window = open(document);
-    start(window.get(), document);
+    QCOMPARE(start(window.get(), document), QString());
     for (int line = 0; line < (freight ? 1 : 2); ++line) {
         if (document.refund)
             QVERIFY(editCell(grid(window.get()), line, RefundLine::Refund, "1"));
@@ -367,7 +380,7 @@ void tst_documentlines::storedLinesKeepTheirPrices()
     QFETCH(QString, header);
     const Document document = ::document(name);
     auto window = open(document);
-    openStored(window.get(), number);
+    QCOMPARE(openStored(window.get(), number), QString());
     QCOMPARE(state(window.get()), QString("edit"));
     window->findChild<QPlainTextEdit *>("txtComment")->setPlainText("looked at");
     if (column >= 0)
@@ -431,10 +444,10 @@ void tst_documentlines::dateStaysAsPicked()
     const Document document = ::document("purchase invoice");
     auto window = open(document);
     if (number.isEmpty()) {
-        start(window.get(), document);
+        QCOMPARE(start(window.get(), document), QString());
         addItem(window.get(), 1);
     } else {
-        openStored(window.get(), number);
+        QCOMPARE(openStored(window.get(), number), QString());
     }
     const QVariant value = picked == "empty" ? QVariant(QDate())
                            : picked.isEmpty() ? QVariant()
@@ -496,7 +509,7 @@ void tst_documentlines::discountBeyondTheLineIsRefused()
     const Document document = ::document(name);
     const int before = storedCount(document);
     auto window = open(document);
-    start(window.get(), document);
+    QCOMPARE(start(window.get(), document), QString());
     addItem(window.get(), 1);
     QTableView *view = grid(window.get());
     QVERIFY(editCell(view, 0, lineColumn(document, SalesLine::Quantity, PurchaseLine::Quantity), "2"));
@@ -536,12 +549,12 @@ void tst_documentlines::loadedInvoiceShowsItsOwnOrder()
     QFETCH(QString, order);
     const Document document = ::document(name);
     auto window = open(document);
-    start(window.get(), document);
+    QCOMPARE(start(window.get(), document), QString());
     const char *field = document.sales ? "txtSalesOrderNo" : "txtPurchaseOrderNo";
     searchByNumber(window.get(), field, searched, "btnSearchOrder");
     QCOMPARE(lines(window.get())->rowCount(), 2);
 
-    openStored(window.get(), invoice);
+    QCOMPARE(openStored(window.get(), invoice), QString());
     QCOMPARE(messageLog(), QString());
     QCOMPARE(text(window.get(), field), order);
 }
@@ -576,8 +589,9 @@ void tst_documentlines::refundItemReadsOnTheSmallestScreen()
     QCOMPARE(cutColumns(view, others).split(", ").filter(QRegularExpression("^" + item + ":")).join(", "), QString());
 }
 
-void tst_documentlines::linesReadOnTheSmallestScreen_data()
+void tst_documentlines::linesReadOnEveryScreen_data()
 {
+    QTest::addColumn<QSize>("screen"); // none for the offscreen platform's own, the smallest
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number"); // the stored document opened; none for a refund
     QTest::addColumn<bool>("maximised"); // as the main window opens it
@@ -595,19 +609,26 @@ void tst_documentlines::linesReadOnTheSmallestScreen_data()
         {"purchase invoice", "PI-2", false, purchaseText},
         {"sales refund", "", false, refundText},
         {"purchase refund", "", false, refundText}};
-    for (bool arabic : {false, true})
-        for (const auto &document : documents)
-            QTest::addRow("%s, %s", std::get<0>(document), arabic ? "Arabic" : "English")
-                << std::get<0>(document) << std::get<1>(document) << std::get<2>(document) << arabic
-                << std::get<3>(document);
+    for (const QSize &screen : {QSize(), QSize(1366, 768), QSize(1920, 1080)})
+        for (bool arabic : {false, true})
+            for (const auto &document : documents)
+                QTest::addRow("%s, %s, %s",
+                              screen.isValid() ? qPrintable(QString("%1x%2").arg(screen.width()).arg(screen.height()))
+                                               : "smallest screen",
+                              std::get<0>(document), arabic ? "Arabic" : "English")
+                    << screen << std::get<0>(document) << std::get<1>(document) << std::get<2>(document) << arabic
+                    << std::get<3>(document);
 }
 
-// Every document opened as the main window opens it on the smallest screen shows five
-// lines of its grid, every amount whole in view, and each item's name with its first 12
-// characters, also one whose third word starts before its twelfth character; the item's
-// number, its unit, its price type and a line's date give way first.
-void tst_documentlines::linesReadOnTheSmallestScreen()
+// Every document opened as the main window opens it shows five lines of its grid and every
+// amount whole in view. On the smallest screen each item's name shows its first 12
+// characters, also one whose third word starts before its twelfth character, while the
+// item's number, its unit, its price type and a line's date give way, to nothing where
+// they must; on a common wider screen, the window maximised, the names read whole, and on
+// a full HD screen every column does, its header too.
+void tst_documentlines::linesReadOnEveryScreen()
 {
+    QFETCH(QSize, screen);
     QFETCH(QString, name);
     QFETCH(QString, number);
     QFETCH(bool, maximised);
@@ -622,10 +643,13 @@ void tst_documentlines::linesReadOnTheSmallestScreen()
     std::unique_ptr<QDialog> window(document.make());
     ScreenFit::show(window.get(), maximised);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Maximised on that screen: its whole width, less a task bar's height.
+    if (screen.isValid())
+        window->resize(screen.width(), screen.height() - 40);
     if (number.isEmpty())
-        start(window.get(), document);
+        QCOMPARE(start(window.get(), document), QString());
     else
-        openStored(window.get(), number);
+        QCOMPARE(openStored(window.get(), number), QString());
     QCoreApplication::processEvents();
 
     QTableView *view = grid(window.get());
@@ -636,8 +660,13 @@ void tst_documentlines::linesReadOnTheSmallestScreen()
     static_assert(int(SalesLine::ItemName) == int(PurchaseLine::ItemName)
                       && int(PurchaseLine::ItemName) == int(RefundLine::ItemName),
                   "every line grid holds the item's name in one column");
-    QCOMPARE(cutColumns(view, others + QList<int>{SalesLine::ItemName}), QString());
-    QCOMPARE(namesCutShort(view, SalesLine::ItemName), QString());
+    if (!screen.isValid()) {
+        QCOMPARE(cutColumns(view, Giving{{SalesLine::ItemName}, others, true, false}), QString());
+        QCOMPARE(namesCutShort(view, SalesLine::ItemName), QString());
+        return;
+    }
+    QCOMPARE(firstCharactersCut(view, SalesLine::ItemName, 45), QString());
+    QCOMPARE(cutColumns(view, screen.width() < 1920 ? Giving{others, {}, true, false} : Giving{}), QString());
 }
 
 void tst_documentlines::sortedRefundColumnKeepsItsArrow_data()
@@ -645,8 +674,10 @@ void tst_documentlines::sortedRefundColumnKeepsItsArrow_data()
     refundItemReadsOnTheSmallestScreen_data();
 }
 
-// A refund's amount header has room for the sort arrow only once its column is sorted:
-// a click sorts the lines and the header then reads whole beside its arrow.
+// A refund's amount header has room for the sort arrow only once its column is sorted: a
+// click sorts the lines and takes no room from the item's name, and on a wide screen the
+// header then reads whole beside its arrow. (The arrow once took its room before the
+// name's, a header being whole the last a column is given room for.)
 void tst_documentlines::sortedRefundColumnKeepsItsArrow()
 {
     QFETCH(QString, name);
@@ -657,13 +688,18 @@ void tst_documentlines::sortedRefundColumnKeepsItsArrow()
     QVERIFY(window);
     QTableView *view = grid(window.get());
     QHeaderView *header = view->horizontalHeader();
-    const int unsorted = header->sectionSizeHint(RefundLine::UnitPrice);
+    const int unsorted = ColumnRoom::headerRoom(header, RefundLine::UnitPrice);
+    const int item = view->columnWidth(RefundLine::ItemName);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(RefundLine::UnitPrice) + 5, 5));
     QCOMPARE(header->sortIndicatorSection(), int(RefundLine::UnitPrice));
-    QVERIFY(header->sectionSizeHint(RefundLine::UnitPrice) > unsorted);
-    QVERIFY2(view->columnWidth(RefundLine::UnitPrice) >= header->sectionSizeHint(RefundLine::UnitPrice),
+    QVERIFY(ColumnRoom::headerRoom(header, RefundLine::UnitPrice) > unsorted);
+    QVERIFY2(view->columnWidth(RefundLine::ItemName) >= item,
+             qPrintable(QString("%1 px, was %2").arg(view->columnWidth(RefundLine::ItemName)).arg(item)));
+
+    window->resize(1900, 1000);
+    QVERIFY2(view->columnWidth(RefundLine::UnitPrice) >= ColumnRoom::headerRoom(header, RefundLine::UnitPrice),
              qPrintable(cutColumns(view)));
 }
 
@@ -711,7 +747,7 @@ void tst_documentlines::repricingPastTheLimitIsRefused()
     QFETCH(QString, subtotal);
     const Document document = ::document(name);
     auto window = open(document);
-    start(window.get(), document);
+    QCOMPARE(start(window.get(), document), QString());
     addItem(window.get(), 1);
     const QList<int> shown{lineColumn(document, SalesLine::Quantity, PurchaseLine::Quantity),
                            lineColumn(document, SalesLine::Uom, PurchaseLine::Uom),
@@ -842,7 +878,7 @@ void tst_documentlines::storedAmountsShowAsStored()
                                                        .arg(document.details))
                                .toString();
     auto window = open(document);
-    openStored(window.get(), shown);
+    QCOMPARE(openStored(window.get(), shown), QString());
     QCOMPARE(messageLog(), QString());
 
     // Save recalculates first: from then on every window shows what the lines come to.

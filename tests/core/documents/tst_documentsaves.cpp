@@ -117,41 +117,55 @@ QString storedNumber(const QString &window)
 }
 
 // A refund of 3 of the first line of the stored invoice of `side` ("sales", "purchase").
-void storeRefund(const QString &side)
+// Returns the error of a statement that failed; empty when it is stored.
+QString storeRefund(const QString &side)
 {
-    EXEC_SQL(QString("insert into %1refund (%1RefundId, %1InvoiceId, EmployeeId, Date, SubTotal, Total) values "
-                     "(1, 1, 1, '2026-01-07', 7.50, 7.50)").arg(side));
-    EXEC_SQL(QString("insert into %1refunddetails (%1RefundId, %1InvoiceDetailsId, ItemId, Quantity, UOMId, "
-                     "BasePrice, Price) values (1, 1, 1, 3, 1, 2.50, 7.50)").arg(side));
+    EXEC_SQL_OR_RETURN(QString("insert into %1refund (%1RefundId, %1InvoiceId, EmployeeId, Date, SubTotal, Total) "
+                               "values (1, 1, 1, '2026-01-07', 7.50, 7.50)").arg(side));
+    EXEC_SQL_OR_RETURN(QString("insert into %1refunddetails (%1RefundId, %1InvoiceDetailsId, ItemId, Quantity, UOMId, "
+                               "BasePrice, Price) values (1, 1, 1, 3, 1, 2.50, 7.50)").arg(side));
+    return QString();
 }
 
 
 // A new document written as a user would, from the fixture's records: an invoice or an
 // order filled from the stored source it is made from, a refund of one more Rice of the
-// stored invoice, a quote or a purchase order of one Rice.
-void writeNewDocument(QWidget *document, const QString &window)
+// stored invoice, a quote or a purchase order of one Rice. Returns what could not be
+// chosen; empty when the document is written.
+QString writeNewDocument(QWidget *document, const QString &window)
 {
     if (window == "invoice") {
-        choose(combo(document, "cmbWarehouse"), "Main: Cairo");
+        const QString problem = choose(combo(document, "cmbWarehouse"), "Main: Cairo");
+        if (!problem.isEmpty())
+            return problem;
         searchByNumber(document, "txtSalesOrderNo", "O-1", "btnSearchOrder");
     } else if (window == "order") {
         searchByNumber(document, "txtSalesQuoteNo", "Q-1", "btnSearchQuote");
     } else if (window == "purchase invoice") {
-        choose(combo(document, "cmbWarehouses"), "Main");
+        const QString problem = choose(combo(document, "cmbWarehouses"), "Main");
+        if (!problem.isEmpty())
+            return problem;
         searchByNumber(document, "txtPurchaseOrderNo", "PO-1", "btnSearchOrder");
     } else if (window.endsWith("refund")) {
         const bool sales = window == "sales refund";
-        choose(combo(document, sales ? "cmbCustomers" : "cmbVendor"), sales ? "Acme: Alice Person" : "Farm: Alice Person");
-        choose(combo(document, "cmbInvoices"), sales ? "I-1: 2026-01-05" : "PI-1: 2026-01-05");
+        const QString problem =
+            fillIn(document, {sales ? "cmbCustomers=Acme: Alice Person" : "cmbVendor=Farm: Alice Person",
+                              sales ? "cmbInvoices=I-1: 2026-01-05" : "cmbInvoices=PI-1: 2026-01-05"});
+        if (!problem.isEmpty())
+            return problem;
         writeCell(document, 0, RefundLine::Refund, 1);
     } else if (window == "quote") {
-        choose(combo(document, "cmbCustomer"), "Acme: Alice Person");
+        const QString problem = choose(combo(document, "cmbCustomer"), "Acme: Alice Person");
+        if (!problem.isEmpty())
+            return problem;
         addItem(document, 1);
     } else {
-        choose(combo(document, "cmbVendor"), "Farm: Alice Person");
-        choose(combo(document, "cmbWarehouses"), "Main");
+        const QString problem = fillIn(document, {"cmbVendor=Farm: Alice Person", "cmbWarehouses=Main"});
+        if (!problem.isEmpty())
+            return problem;
         addItem(document, 1);
     }
+    return QString();
 }
 
 // The header's `dates` and comment of its first stored document, or of its newest, "NULL"
@@ -233,7 +247,7 @@ private slots:
 
 void tst_documentsaves::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_documentsaves::staleSaveIsRefused_data()
@@ -282,10 +296,10 @@ void tst_documentsaves::staleSaveIsRefused()
     QFETCH(QString, meanwhile);
     QFETCH(QString, thisDocument);
     if (window.endsWith("refund"))
-        storeRefund(window.section(' ', 0, 0));
+        QCOMPARE(storeRefund(window.section(' ', 0, 0)), QString());
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     QCOMPARE(state(document.get()), QString("edit"));
     comment(document.get())->setPlainText("mine");
     EXEC_AS_OTHER_USER(meanwhile);
@@ -322,7 +336,7 @@ void tst_documentsaves::lineNotShownStaysAndSaves()
     EXEC_SQL(hiddenLine);
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     QCOMPARE(lines(document.get())->rowCount(), 2);
     comment(document.get())->setPlainText("mine");
 
@@ -366,7 +380,7 @@ void tst_documentsaves::refundedLineIsKept()
     QFETCH(QVariant, value);
     QFETCH(QString, refusal);
     const QString side = window == "invoice" ? "sales" : "purchase";
-    storeRefund(side);
+    QCOMPARE(storeRefund(side), QString());
     // A second line, so that the invoice keeps one when the first is removed.
     EXEC_SQL(QString("insert into %1invoicedetails (%1InvoiceDetailsId, %1InvoiceId, ItemId, Quantity, UOMId, "
                      "BasePrice, Price) values (2, 1, 2, 1, 1, 19.99, 19.99)").arg(side));
@@ -374,7 +388,7 @@ void tst_documentsaves::refundedLineIsKept()
         EXEC_SQL("update salesinvoicedetails set PriceTypeId = 1 where SalesInvoiceDetailsId = 2");
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     if (column < 0) {
         document->findChild<QTableView *>("tblItems")->setCurrentIndex(lines(document.get())->index(0, 1));
         MessageRecorder::answerNext(QMessageBox::Yes);
@@ -426,10 +440,10 @@ void tst_documentsaves::refusalReadsAsItself()
     QFETCH(QString, message);
     const QString side = window.startsWith("purchase") ? "purchase" : "sales";
     if (window != "order")
-        storeRefund(side);
+        QCOMPARE(storeRefund(side), QString());
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     if (meanwhile.isEmpty())
         writeCell(document.get(), 0, side == "sales" ? int(SalesLine::Quantity) : int(PurchaseLine::Quantity), 2);
     else
@@ -450,7 +464,7 @@ void tst_documentsaves::salesOrderIsInvoicedOnce()
     frmSalesInvoice second(nullptr);
     for (frmSalesInvoice *invoice : {&first, &second}) {
         invoice->show();
-        choose(combo(invoice, "cmbWarehouse"), "Main: Cairo");
+        QCOMPARE(choose(combo(invoice, "cmbWarehouse"), "Main: Cairo"), QString());
         searchByNumber(invoice, "txtSalesOrderNo", "O-1", "btnSearchOrder");
     }
     QCOMPARE(messageLog(), QString());
@@ -475,7 +489,7 @@ void tst_documentsaves::purchaseOrderMayBeInvoicedTwiceButMustBeThere()
     frmPurchaseInvoice third(nullptr);
     for (frmPurchaseInvoice *invoice : {&first, &second, &third}) {
         invoice->show();
-        choose(combo(invoice, "cmbWarehouses"), "Main");
+        QCOMPARE(choose(combo(invoice, "cmbWarehouses"), "Main"), QString());
         searchByNumber(invoice, "txtPurchaseOrderNo", "PO-1", "btnSearchOrder");
     }
     click(&first, "btnSave");
@@ -530,12 +544,12 @@ void tst_documentsaves::chosenRecordDeletedMeanwhile()
     QFETCH(QString, what);
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     if (combo.isEmpty())
         writeCell(document.get(), 0, window.startsWith("purchase") ? int(PurchaseLine::ItemId) : int(SalesLine::ItemId),
                   2);
     else
-        choose(::combo(document.get(), qPrintable(combo)), entry);
+        QCOMPARE(choose(::combo(document.get(), qPrintable(combo)), entry), QString());
     EXEC_AS_OTHER_USER(deletion);
     const QString stored = storedDocument(window);
     MessageRecorder::clear();
@@ -633,18 +647,21 @@ void tst_documentsaves::addNewChoosesTheAddedRecordOrNone()
     QFETCH(QString, rule);
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
+    QString chosen;
     TestSupport::whenModal([&](QWidget *editor) {
         type(editor, qPrintable(nameField), "Gamma");
         if (!person.isEmpty())
-            choose(::combo(editor, "cmbPersons"), person);
+            chosen = choose(::combo(editor, "cmbPersons"), person);
         editor->findChild<QCheckBox *>("chkActive")->setChecked(active);
-        click(editor, "btnSaveAndClose");
+        if (chosen.isEmpty())
+            click(editor, "btnSaveAndClose");
         if (editor->isVisible()) // not saved: the test fails below
             static_cast<QDialog *>(editor)->reject();
     });
     MessageRecorder::clear();
 
-    choose(::combo(document.get(), qPrintable(combo)), "<Add New>");
+    QCOMPARE(choose(::combo(document.get(), qPrintable(combo)), "<Add New>"), QString());
+    QCOMPARE(chosen, QString());
 
     QCOMPARE(::combo(document.get(), qPrintable(combo))->currentText(), shown);
     QCOMPARE(::combo(document.get(), qPrintable(combo))->currentIndex() >= 0, !shown.isEmpty());
@@ -668,11 +685,11 @@ void tst_documentsaves::storedDepositOutOfRangeIsShownAndRefused()
 {
     QFETCH(QString, window);
     if (window.endsWith("refund"))
-        storeRefund(window.section(' ', 0, 0));
+        QCOMPARE(storeRefund(window.section(' ', 0, 0)), QString());
     EXEC_SQL(QString("update %1 set DepositPaid = -5").arg(headerTable(window)));
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     QCOMPARE(amountBox(document.get(), "txtDeposit")->value(), -5.0);
     comment(document.get())->setPlainText("mine");
     const QString stored = storedDocument(window);
@@ -717,10 +734,10 @@ void tst_documentsaves::refundPaysBackWithinItsTotal()
     QFETCH(double, freight);
     QFETCH(double, deposit);
     QFETCH(QString, total);
-    storeRefund(window.section(' ', 0, 0));
+    QCOMPARE(storeRefund(window.section(' ', 0, 0)), QString());
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     amountBox(document.get(), "txtFreight")->setValue(freight);
     amountBox(document.get(), "txtDeposit")->setValue(deposit);
     const QString stored = storedDocument(window);
@@ -761,19 +778,25 @@ void tst_documentsaves::unreadLinesRefuseTheSave()
 {
     QFETCH(QString, window);
     if (window.endsWith("refund"))
-        storeRefund(window.section(' ', 0, 0));
+        QCOMPARE(storeRefund(window.section(' ', 0, 0)), QString());
     const QString details = headerTable(window) + "details";
     const QString stored = storedDocument(window);
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
     MessageRecorder::clear();
     // Another session takes the lines away between the list and the load.
+    QString chosen;
     TestSupport::whenModal([&](QWidget *list) {
-        chooseRow(list, storedNumber(window));
+        chosen = chooseRow(list, storedNumber(window));
+        if (!chosen.isEmpty()) {
+            static_cast<QDialog *>(list)->reject();
+            return;
+        }
         EXEC_SQL_ON_SECOND_CONNECTION(QString("RENAME TABLE %1 TO %1_gone").arg(details));
         click(list, "btnEdit");
     });
     click(document.get(), "btnSearch");
+    QCOMPARE(chosen, QString());
     EXEC_SQL_ON_SECOND_CONNECTION(QString("RENAME TABLE %1_gone TO %1").arg(details));
     QCOMPARE(MessageRecorder::messages().size(), 1);
     QVERIFY2(MessageRecorder::last().text.startsWith(msgSelectFailed + '\n')
@@ -808,7 +831,7 @@ void tst_documentsaves::storedEmptyDateStaysEmpty()
     QFETCH(QString, window);
     QFETCH(QStringList, dates);
     if (window.endsWith("refund"))
-        storeRefund(window.section(' ', 0, 0));
+        QCOMPARE(storeRefund(window.section(' ', 0, 0)), QString());
     // The sources of new invoices and orders are undated too.
     EXEC_SQL("update salesquote set Date = NULL, ShipDate = NULL, ExpireDate = NULL");
     EXEC_SQL("update salesorder set Date = NULL, ShipDate = NULL");
@@ -816,7 +839,7 @@ void tst_documentsaves::storedEmptyDateStaysEmpty()
     EXEC_SQL(QString("update %1 set %2 = NULL").arg(headerTable(window), dates.join(" = NULL, ")));
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    openStored(document.get(), storedNumber(window));
+    QCOMPARE(openStored(document.get(), storedNumber(window)), QString());
     comment(document.get())->setPlainText("mine");
 
     click(document.get(), "btnSave");
@@ -826,7 +849,7 @@ void tst_documentsaves::storedEmptyDateStaysEmpty()
     for (const QDateEdit *date : document->findChildren<QDateEdit *>())
         QVERIFY2(date->date() == QDate::currentDate(), qPrintable(date->objectName() + ": " + date->text()));
 
-    writeNewDocument(document.get(), window);
+    QCOMPARE(writeNewDocument(document.get(), window), QString());
     click(document.get(), "btnSave");
 
     QCOMPARE(messageLog(), QString());
@@ -844,6 +867,10 @@ void tst_documentsaves::newDocumentsDatesForTheNext_data()
     QTest::newRow("sales order: its dates stay") << "order" << QStringList{"Date", "ShipDate"} << true;
     QTest::newRow("sales invoice: its dates stay") << "invoice" << QStringList{"Date", "ShipDate"} << true;
     QTest::newRow("sales refund: today again") << "sales refund" << QStringList{"Date"} << false;
+    QTest::newRow("purchase order: its dates stay")
+        << "purchase order" << QStringList{"Date", "ShipDate", "ExpireDate"} << true;
+    QTest::newRow("purchase invoice: its dates stay") << "purchase invoice" << QStringList{"Date", "ShipDate"} << true;
+    QTest::newRow("purchase refund: its date stays") << "purchase refund" << QStringList{"Date"} << true;
 }
 
 // A new document is saved with dates of another day; the next one starts from them, a run
@@ -856,7 +883,7 @@ void tst_documentsaves::newDocumentsDatesForTheNext()
     QFETCH(bool, kept);
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
-    writeNewDocument(document.get(), window);
+    QCOMPARE(writeNewDocument(document.get(), window), QString());
     QStringList typed;
     for (int i = 0; i < dates.size(); ++i) {
         const QDate day(2025, 2, 3 + i);
@@ -903,9 +930,9 @@ void tst_documentsaves::unreadSourceLinesRefuseTheSave()
     std::unique_ptr<QDialog> document = openWindow(window);
     document->show();
     if (window == "invoice")
-        choose(combo(document.get(), "cmbWarehouse"), "Main: Cairo");
+        QCOMPARE(choose(combo(document.get(), "cmbWarehouse"), "Main: Cairo"), QString());
     if (window == "purchase invoice")
-        choose(combo(document.get(), "cmbWarehouses"), "Main");
+        QCOMPARE(choose(combo(document.get(), "cmbWarehouses"), "Main"), QString());
     const QString stored = storedDocument(window);
     MessageRecorder::clear();
     EXEC_SQL_ON_SECOND_CONNECTION(QString("RENAME TABLE %1 TO %1_gone").arg(sourceLines));

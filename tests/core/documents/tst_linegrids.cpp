@@ -170,7 +170,7 @@ private slots:
 
 void tst_linegrids::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_linegrids::failedDefaultReadIsTold_data()

@@ -19,11 +19,13 @@ QFile::Permissions modeOf(const QString &path)
     return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
+QString writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(bytes);
+    return QString();
 }
 
 const QByteArray defaultDocument =
@@ -91,8 +93,8 @@ void tst_cxml::damagedFileIsKeptAside_data()
 void tst_cxml::damagedFileIsKeptAside()
 {
     QFETCH(QByteArray, content);
-    writeAll(path, content);
-    writeAll(path + ".bad", "an older damaged file");
+    QCOMPARE(writeAll(path, content), QString());
+    QCOMPARE(writeAll(path + ".bad", "an older damaged file"), QString());
 
     cXml xml(path);
     xml.load();
@@ -103,7 +105,7 @@ void tst_cxml::damagedFileIsKeptAside()
 
 void tst_cxml::firstOfSeveralElementsIsFoundAndChanged()
 {
-    writeAll(path, twoCompanies);
+    QCOMPARE(writeAll(path, twoCompanies), QString());
     cXml xml(path);
     xml.load();
 
@@ -123,7 +125,7 @@ void tst_cxml::firstOfSeveralElementsIsFoundAndChanged()
 
 void tst_cxml::newElementIsAppendedLast()
 {
-    writeAll(path, twoCompanies);
+    QCOMPARE(writeAll(path, twoCompanies), QString());
     cXml xml(path);
     xml.load();
     QVERIFY(xml.setAttributes("Backup", {"Path"}, {"/backups"}));
@@ -140,12 +142,12 @@ void tst_cxml::newElementIsAppendedLast()
 
 void tst_cxml::shorterValueLeavesAWellFormedFile()
 {
-    writeAll(path, twoCompanies);
+    QCOMPARE(writeAll(path, twoCompanies), QString());
     cXml xml(path);
     xml.load();
     QVERIFY(xml.setAttributes("MainWindow", {"TabIndex"}, {"2"}));
 
-    writeAll(path + ".bad", "");
+    QCOMPARE(writeAll(path + ".bad", ""), QString());
     cXml again(path);
     again.load();
     QCOMPARE(again.getAttributes("MainWindow", "TabIndex"), QStringList{"2"});
@@ -206,7 +208,7 @@ void tst_cxml::everyWriteIsOwnerOnly()
     QVERIFY(xml.removeElementAt("Company", 0));
     QCOMPARE(modeOf(path), ownerOnly);
 
-    writeAll(path, "<AccountingConf><Company ServerPassword=\"secret\"");
+    QCOMPARE(writeAll(path, "<AccountingConf><Company ServerPassword=\"secret\""), QString());
     QVERIFY(QFile::setPermissions(path, ownerOnly | QFile::ReadOther));
     cXml damaged(path);
     damaged.load();
@@ -216,7 +218,7 @@ void tst_cxml::everyWriteIsOwnerOnly()
 
 void tst_cxml::instancesLoadedTogetherKeepEachOthersChanges()
 {
-    writeAll(path, twoCompanies);
+    QCOMPARE(writeAll(path, twoCompanies), QString());
     cXml first(path);
     cXml second(path);
     first.load();
@@ -238,7 +240,7 @@ void tst_cxml::instancesLoadedTogetherKeepEachOthersChanges()
 
 void tst_cxml::refusedUpdateWritesNothing()
 {
-    writeAll(path, twoCompanies);
+    QCOMPARE(writeAll(path, twoCompanies), QString());
     cXml xml(path);
     xml.load();
     const QVariantMap second = cXml::attributes(xml.elementAt("Company", 1));
@@ -259,7 +261,7 @@ void tst_cxml::refusedUpdateWritesNothing()
 void tst_cxml::damagedFileIsToldOnce()
 {
     cXml::takeKeptDamagedFile();
-    writeAll(path, "not xml");
+    QCOMPARE(writeAll(path, "not xml"), QString());
     cXml xml(path);
     xml.load();
     xml.load();

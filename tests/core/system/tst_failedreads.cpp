@@ -44,10 +44,15 @@ QString storedRows(const QString &table)
     return TestSupport::queryRows(QString("select * from %1 order by 1").arg(table));
 }
 
-void renameOnSecondConnection(const QStringList &tables, const QString &from, const QString &to)
+// Returns the server's error when a table could not be renamed; empty when all were.
+QString renameOnSecondConnection(const QStringList &tables, const QString &from, const QString &to)
 {
-    for (const QString &table : tables)
-        EXEC_SQL_ON_SECOND_CONNECTION(QString("RENAME TABLE %1 TO %2").arg(from.arg(table), to.arg(table)));
+    for (const QString &table : tables) {
+        const QString rename = QString("RENAME TABLE %1 TO %2").arg(from.arg(table), to.arg(table));
+        if (!TestSupport::execSqlOnSecondConnection(rename))
+            return TestSupport::lastSqlError();
+    }
+    return QString();
 }
 
 const QString refusedAsUnread = "Some of what this window shows could not be read, so nothing was saved.";
@@ -201,9 +206,9 @@ void tst_failedreads::editorWithAnUnreadRecordKeepsIt()
     for (const QString &sql : fixture)
         EXEC_SQL(sql);
     const QString before = storedRows(table);
-    renameOnSecondConnection({table}, "%1", "%1_gone");
+    QCOMPARE(renameOnSecondConnection({table}, "%1", "%1_gone"), QString());
     const std::unique_ptr<QDialog> editor(open());
-    renameOnSecondConnection({table}, "%1_gone", "%1");
+    QCOMPARE(renameOnSecondConnection({table}, "%1_gone", "%1"), QString());
 
     QCOMPARE(MessageRecorder::messages().size(), 1);
     QVERIFY2(MessageRecorder::last().text.startsWith(msgSelectFailed + '\n')
@@ -353,7 +358,7 @@ void tst_failedreads::openingTellsOneFailedRead()
     QFile::remove(TestSupport::settingsPath());
     EXEC_SQL("insert into customers (CustomerId, CustomerName, CustomerPersonId, IsActive) values (1, 'Acme', 1, b'1')");
     EXEC_SQL("insert into vendors (VendorId, VendorName, ContactPersonId, IsActive) values (1, 'Nile', 1, b'1')");
-    renameOnSecondConnection(tables, "%1", "%1_gone");
+    QCOMPARE(renameOnSecondConnection(tables, "%1", "%1_gone"), QString());
 
     const std::unique_ptr<QDialog> window(open());
 

@@ -1,7 +1,6 @@
 #include "accounting/frmGeneralJournal.h"
 #include "app/frmCompanyInfo.h"
 #include "core/widgets/direction.h"
-#include "core/widgets/listdialog.h"
 #include "items/frmWarehouses.h"
 #include "partners/frmCustomers.h"
 #include "partners/frmEmployees.h"
@@ -16,7 +15,6 @@
 #include "sales/invoices/frmSalesRefund.h"
 #include "sales/orders/frmSalesOrder.h"
 #include "sales/orders/frmSalesQuote.h"
-#include "core/widgets/screenfit.h"
 #include "tests/support/testsupport.h"
 #include "tests/support/widgetdrivers.h"
 
@@ -29,7 +27,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -39,7 +36,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -154,13 +150,6 @@ class tst_direction : public QObject
 private slots:
     void cellsFollowTheirFirstLetter_data();
     void cellsFollowTheirFirstLetter();
-    void amountColumnFitsItsWidestText();
-    void amountColumnsStayWholeInANarrowView_data();
-    void amountColumnsStayWholeInANarrowView();
-    void nameKeepsItsFirstCharactersAndTheViewScrolls_data();
-    void nameKeepsItsFirstCharactersAndTheViewScrolls();
-    void windowOpensWideEnoughForItsColumns_data();
-    void windowOpensWideEnoughForItsColumns();
     void leadStaysInFrontOfAName_data();
     void leadStaysInFrontOfAName();
     void dateFieldsReadLeftToRightInAnArabicWindow();
@@ -226,155 +215,6 @@ void tst_direction::cellsFollowTheirFirstLetter()
              direction == Qt::LeftToRight);
 }
 
-// The room a cell leaves its text (without the grid line and the style's margins) holds
-// each amount as it is laid out, in fractions of a pixel: a pixel short elides it ("100…").
-void tst_direction::amountColumnFitsItsWidestText()
-{
-    const QFontMetricsF metrics(QTableView().font());
-    for (const QString &amount : {"1000.3", "188202.91", "4403166.29", "-49.88", "0.1", "99.8"}) {
-        QStandardItemModel model(0, 1);
-        model.setHorizontalHeaderLabels({"$"});
-        model.appendRow(new QStandardItem(amount));
-        QTableView view;
-        view.setModel(&model);
-        Direction::showAmountColumns(&view, {0});
-        const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
-        const int room = view.visualRect(model.index(0, 0)).width() - margins;
-        QVERIFY2(room >= metrics.horizontalAdvance(amount),
-                 qPrintable(QString("%1: %2 < %3").arg(amount).arg(room).arg(metrics.horizontalAdvance(amount))));
-    }
-}
-
-void tst_direction::amountColumnsStayWholeInANarrowView_data()
-{
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::addColumn<Qt::Alignment>("alignment"); // of the amounts, as painted
-
-    QTest::addColumn<bool>("measuredAgain"); // while narrow, as a recalculation of the lines does
-
-    QTest::newRow("English: amounts at the right") << Qt::LeftToRight << Qt::Alignment(Qt::AlignRight) << false;
-    QTest::newRow("Arabic: amounts at the left") << Qt::RightToLeft << Qt::Alignment(Qt::AlignLeft) << false;
-    QTest::newRow("English, measured again while narrow")
-        << Qt::LeftToRight << Qt::Alignment(Qt::AlignRight) << true;
-    QTest::newRow("Arabic, measured again while narrow") << Qt::RightToLeft << Qt::Alignment(Qt::AlignLeft) << true;
-}
-
-void tst_direction::amountColumnsStayWholeInANarrowView()
-{
-    QFETCH(Qt::LayoutDirection, direction);
-    QFETCH(Qt::Alignment, alignment);
-    QFETCH(bool, measuredAgain);
-    QStandardItemModel model(0, 3);
-    model.appendRow({new QStandardItem("Pharaoh Import & Export"), new QStandardItem("Sara"),
-                     new QStandardItem("188202.91")});
-    model.appendRow({new QStandardItem("Nile"), new QStandardItem("Omar"), new QStandardItem("-49.88")});
-    QTableView view;
-    view.setLayoutDirection(direction);
-    view.setModel(&model);
-    view.resize(320, 200);
-    view.setColumnWidth(0, 200);
-    view.setColumnWidth(1, 120);
-    Direction::showAmountColumns(&view, {2}, {0, 1});
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-
-    const QFontMetrics metrics(view.font());
-    QVERIFY2(view.columnWidth(2) > metrics.horizontalAdvance("188202.91"), qPrintable(QString::number(view.columnWidth(2))));
-    int used = 0;
-    for (int column = 0; column < 3; ++column)
-        used += view.columnWidth(column);
-    QVERIFY2(used <= view.viewport()->width(), qPrintable(QString("%1 > %2").arg(used).arg(view.viewport()->width())));
-    // The contact column gave first; the name keeps what it can.
-    QVERIFY(view.columnWidth(1) < 120);
-
-    QStyleOptionViewItem option;
-    option.initFrom(&view);
-    Direction::applyTo(&view)->initStyleOption(&option, model.index(1, 2));
-    QCOMPARE(QStyle::visualAlignment(option.direction, option.displayAlignment) & (Qt::AlignLeft | Qt::AlignRight),
-             alignment);
-
-    if (measuredAgain)
-        Direction::showAmountColumns(&view, {2}, {0, 1});
-
-    // Given room again, the text columns take back their widths.
-    view.resize(600, 200);
-    QTRY_COMPARE(view.columnWidth(1), 120);
-    QCOMPARE(view.columnWidth(0), 200);
-}
-
-void tst_direction::nameKeepsItsFirstCharactersAndTheViewScrolls_data()
-{
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-
-    QTest::newRow("English") << Qt::LeftToRight;
-    QTest::newRow("Arabic") << Qt::RightToLeft;
-}
-
-// Too narrow for a long name, a phone number and an amount, the view keeps the name's
-// first 12 characters and scrolls sideways; the phone, which could not bring the amount
-// into the view by giving more, keeps a few characters.
-void tst_direction::nameKeepsItsFirstCharactersAndTheViewScrolls()
-{
-    QFETCH(Qt::LayoutDirection, direction);
-    QStandardItemModel model(0, 3);
-    model.appendRow({new QStandardItem("Pharaoh Import & Export Trading"), new QStandardItem("+20 2 2735 8841"),
-                     new QStandardItem("188202.91")});
-    QTableView view;
-    view.setLayoutDirection(direction);
-    view.setModel(&model);
-    view.resize(160, 200);
-    ListDialog::fitColumnsToContents(&view);
-    Direction::showAmountColumns(&view, {2}, {1, 0}, {0});
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-
-    QCOMPARE(namesCutShort(&view, 0), QString());
-    QVERIFY2(reachesEveryColumn(&view), qPrintable(cutColumns(&view)));
-    QVERIFY(view.horizontalScrollBar()->isVisible());
-    const int fewCharacters = 6 * QFontMetrics(view.font()).averageCharWidth();
-    QVERIFY2(view.columnWidth(1) >= fewCharacters, qPrintable(QString::number(view.columnWidth(1))));
-}
-
-void tst_direction::windowOpensWideEnoughForItsColumns_data()
-{
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::addColumn<int>("columnWidth"); // of each of four columns
-
-    QTest::newRow("English, room on the screen") << Qt::LeftToRight << 120;
-    QTest::newRow("Arabic, room on the screen") << Qt::RightToLeft << 120;
-    QTest::newRow("English, wider than the screen") << Qt::LeftToRight << 600;
-    QTest::newRow("Arabic, wider than the screen") << Qt::RightToLeft << 600;
-}
-
-// A window narrower than its view's columns opens wide enough for them where the screen
-// has the room, and as wide as the screen where it has not.
-void tst_direction::windowOpensWideEnoughForItsColumns()
-{
-    QFETCH(Qt::LayoutDirection, direction);
-    QFETCH(int, columnWidth);
-    QWidget window;
-    window.setLayoutDirection(direction);
-    auto *view = new QTableView;
-    (new QVBoxLayout(&window))->addWidget(view);
-    QStandardItemModel model(3, 4);
-    view->setModel(&model);
-    for (int column = 0; column < 4; ++column)
-        view->setColumnWidth(column, columnWidth);
-    window.resize(300, 200);
-    Direction::openWideEnoughFor(&window, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    // The width the window may take: the screen's, less the window's frame.
-    const int screen = ScreenFit::room(&window).width();
-    if (4 * columnWidth < screen) {
-        QCOMPARE(cutColumns(view), QString());
-        QVERIFY2(window.width() < screen, qPrintable(QString::number(window.width())));
-    } else {
-        QCOMPARE(window.width(), screen);
-    }
-    QCOMPARE(window.height(), 200);
-}
 
 void tst_direction::leadStaysInFrontOfAName_data()
 {

@@ -370,6 +370,8 @@ private slots:
     void everyListOpensWithItsColumnsWhole();
     void longListShowsItsLastRowWhole_data();
     void longListShowsItsLastRowWhole();
+    void narrowedListKeepsEveryColumnsFirstCharacters_data();
+    void narrowedListKeepsEveryColumnsFirstCharacters();
     void deleteQuestionReadsInArabic_data();
     void deleteQuestionReadsInArabic();
     void amountsShowTwoDecimals_data();
@@ -424,7 +426,7 @@ void tst_listwindows::deleteAsksAndKeepsAReferencedRecord()
     };
 
     if (!expected.referenced.isEmpty()) {
-        chooseRow(list.get(), expected.referenced);
+        QCOMPARE(chooseRow(list.get(), expected.referenced), QString());
         MessageRecorder::answerNext(QMessageBox::Yes);
         click(list.get(), "btnDelete");
         QCOMPARE(messageLog(), question(expected.referenced) + " | "
@@ -433,7 +435,7 @@ void tst_listwindows::deleteAsksAndKeepsAReferencedRecord()
     }
 
     MessageRecorder::clear();
-    chooseRow(list.get(), expected.unused);
+    QCOMPARE(chooseRow(list.get(), expected.unused), QString());
     MessageRecorder::answerNext(QMessageBox::Yes);
     click(list.get(), "btnDelete");
     QCOMPARE(messageLog(), question(expected.unused));
@@ -451,7 +453,7 @@ void tst_listwindows::editOpensTheChosenRecordAndNewAnEmptyOne()
     const std::unique_ptr<QDialog> list = openList(expected);
     QVERIFY(list);
     if (expected.picked) {
-        chooseRow(list.get(), expected.unused);
+        QCOMPARE(chooseRow(list.get(), expected.unused), QString());
         click(list.get(), "btnEdit");
         QCOMPARE(*expected.picked, expected.unusedId);
         QCOMPARE(list->result(), int(QDialog::Accepted));
@@ -467,7 +469,7 @@ void tst_listwindows::editOpensTheChosenRecordAndNewAnEmptyOne()
         static_cast<QDialog *>(editor)->reject();
     };
 
-    chooseRow(list.get(), expected.unused);
+    QCOMPARE(chooseRow(list.get(), expected.unused), QString());
     TestSupport::whenModal(readEditor);
     click(list.get(), "btnEdit");
     TestSupport::whenModal(readEditor);
@@ -574,7 +576,7 @@ void tst_listwindows::pickAcceptsWithTheChosenId()
     if (choice == "first")
         QVERIFY(vendors.selectFirstRow());
     else if (!choice.isEmpty())
-        chooseRow(&dialog, choice);
+        QCOMPARE(chooseRow(&dialog, choice), QString());
     int pickedId = -1;
 
     QCOMPARE(vendors.pickCurrent(&dialog, pickedId), result == QDialog::Accepted);
@@ -597,8 +599,8 @@ void tst_listwindows::documentListOpensWithItsColumnsWhole_data()
 }
 
 // Opened as its editor's Search opens it: every column reads whole, or the window takes
-// the screen's whole width and only the text columns give way; the amounts stand at the
-// end of the line, and in Arabic the title and headers are translated.
+// the screen's whole width and only the headers and the text columns give way; the amounts
+// stand at the end of the line, and in Arabic the title and headers are translated.
 void tst_listwindows::documentListOpensWithItsColumnsWhole()
 {
     QFETCH(int, window);
@@ -619,7 +621,12 @@ void tst_listwindows::documentListOpensWithItsColumnsWhole()
     for (int column = 0; column < view->model()->columnCount(); ++column)
         (delegate->isAmountColumn(column) ? amounts : texts) << column;
     QVERIFY(!amounts.isEmpty());
-    const QString cut = cutColumns(view, fillsTheScreen ? texts : QList<int>());
+    Giving giving;
+    if (fillsTheScreen) {
+        giving.firstCharacters = texts;
+        giving.headersShortened = true;
+    }
+    const QString cut = cutColumns(view, giving);
     QVERIFY2(cut.isEmpty(), qPrintable(QString("%1 wide: %2").arg(list->width()).arg(cut)));
 
     for (int column : amounts) {
@@ -709,6 +716,66 @@ void tst_listwindows::longListShowsItsLastRowWhole()
     const auto widest = std::find_if(rows.cbegin(), rows.cend(), [](const QString &row) { return row.contains("28/12/2026"); });
     QVERIFY(widest != rows.cend());
     QCOMPARE(cutWithoutToolTip(view, int(widest - rows.cbegin())).join(", "), QString());
+}
+
+void tst_listwindows::narrowedListKeepsEveryColumnsFirstCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("arabic");
+
+    for (const char *name : {"sales invoices", "sales orders", "purchase invoices", "stock on hand"})
+        for (int width : {420, 480, 560})
+            for (bool arabic : {false, true})
+                QTest::addRow("%s, %d px, %s", name, width, arabic ? "Arabic" : "English") << name << width << arabic;
+}
+
+// Narrowed by the user, a list keeps each column's first characters, the partner's and the
+// item's long names among them, and scrolls sideways: no column is lost, and none comes
+// back as the window narrows further.
+void tst_listwindows::narrowedListKeepsEveryColumnsFirstCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(bool, arabic);
+    QStringList fixture;
+    std::function<QDialog *()> open;
+    if (name == "stock on hand") {
+        fixture << "insert into persons (PersonId, PersonName) values (10, 'Alice')"
+                << "insert into vendors (VendorId, VendorName, ContactPersonId) values (1, 'Farm', 10)"
+                << "insert into items (ItemId, ItemNo, ItemName, TypeId) values "
+                   "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack of 12', 1)"
+                << "insert into purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
+                   "values (1, 1, 1, '2024-03-01', 1250)"
+                << "insert into purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId) values (1, 1, 1250, 6)";
+        open = [] { return new frmInventory(nullptr); };
+    } else {
+        const auto list = std::find_if(listWindows().cbegin(), listWindows().cend(),
+                                       [&](const ListWindow &window) { return name == window.name; });
+        QVERIFY(list != listWindows().cend());
+        fixture = list->fixture + longListFixture(name);
+        open = list->open;
+    }
+    for (const QString &statement : fixture)
+        QVERIFY2(TestSupport::execSql(statement), qPrintable(TestSupport::lastSqlError()));
+    const TestSupport::InterfaceLanguage language(arabic);
+    QVERIFY(language.ready());
+    const std::unique_ptr<QDialog> dialog(open());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTableView *view = table(dialog.get());
+    QVERIFY(view->model()->rowCount() > 0);
+
+    dialog->resize(width, dialog->height());
+    QCoreApplication::processEvents();
+    const DirectionDelegate *delegate = Direction::applyTo(view);
+    Giving giving;
+    giving.headersShortened = true;
+    giving.scrolls = true;
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        if (!delegate->isAmountColumn(column))
+            giving.firstCharacters << column;
+    QCOMPARE(cutColumns(view, giving), QString());
 }
 
 void tst_listwindows::deleteQuestionReadsInArabic_data()

@@ -124,8 +124,9 @@ bool opensNoWindow(const QString &step)
 }
 
 // Does `step` in `window`: "name" triggers the action or clicks the button of that name,
-// "name#N" chooses entry N of the combo, and the steps above.
-void act(QWidget *window, const QString &step)
+// "name#N" chooses entry N of the combo, and the steps above. Returns what went wrong;
+// empty when the step was done.
+QString act(QWidget *window, const QString &step)
 {
     if (step == "@row") {
         QTableView *view = table(window);
@@ -136,7 +137,8 @@ void act(QWidget *window, const QString &step)
     } else if (step.startsWith("@report:")) {
         auto *tree = window->findChild<QTreeWidget *>("treeWidget");
         const QList<QTreeWidgetItem *> found = tree->findItems(step.section(':', 1), Qt::MatchExactly | Qt::MatchRecursive);
-        QVERIFY2(!found.isEmpty(), qPrintable(step));
+        if (found.isEmpty())
+            return "no report for " + step;
         tree->setCurrentItem(found.first());
     } else if (step.contains('=')) {
         window->findChild<QLineEdit *>(step.section('=', 0, 0))->setText(step.section('=', 1));
@@ -150,6 +152,7 @@ void act(QWidget *window, const QString &step)
     } else {
         click(window, qPrintable(step));
     }
+    return QString();
 }
 
 // Follows `steps` from `window`, each in the window the step before opened, and runs
@@ -157,8 +160,14 @@ void act(QWidget *window, const QString &step)
 // exec(). Every window the steps opened is closed again; `done` is set at the end.
 void follow(QWidget *window, QStringList steps, const std::function<void(QWidget *)> &check, bool *done)
 {
-    while (!steps.isEmpty() && opensNoWindow(steps.first()))
-        act(window, steps.takeFirst());
+    while (!steps.isEmpty() && opensNoWindow(steps.first())) {
+        const QString problem = act(window, steps.takeFirst());
+        if (!problem.isEmpty()) {
+            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+            *done = true;
+            return;
+        }
+    }
     if (steps.isEmpty()) {
         check(window);
         *done = true;
@@ -193,7 +202,9 @@ void follow(QWidget *window, QStringList steps, const std::function<void(QWidget
             guard->close();
     });
     timer->start(10);
-    act(window, step);
+    const QString problem = act(window, step);
+    if (!problem.isEmpty())
+        QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
 }
 }
 

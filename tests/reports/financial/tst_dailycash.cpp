@@ -30,17 +30,19 @@ private slots:
 namespace {
 const QString sumLabels[] = {"lblPurchases", "lblPurchaseRefunds", "lblSales", "lblSalesRefunds", "lblTotal"};
 
-void removeDocuments()
+QString removeDocuments()
 {
     for (const char *table : {"salespayments", "purchasepayments", "salesrefund", "purchaserefund", "salesinvoice",
                               "purchaseinvoice"})
-        EXEC_SQL(QString("DELETE FROM %1").arg(table));
+        EXEC_SQL_OR_RETURN(QString("DELETE FROM %1").arg(table));
+    return QString();
 }
 
-void insertDocument(const QString &table, const QString &date, const QString &depositPaid)
+QString insertDocument(const QString &table, const QString &date, const QString &depositPaid)
 {
-    EXEC_SQL(QString("INSERT INTO %1 (`Date`, Total, DepositPaid) VALUES ('%2', 5000, %3)")
-                 .arg(table, date, depositPaid));
+    EXEC_SQL_OR_RETURN(QString("INSERT INTO %1 (`Date`, Total, DepositPaid) VALUES ('%2', 5000, %3)")
+                           .arg(table, date, depositPaid));
+    return QString();
 }
 
 void setRange(frmDailyCash &window, const QDate &from, const QDate &to)
@@ -67,7 +69,7 @@ void tst_dailycash::initTestCase()
 void tst_dailycash::init()
 {
     TestSupport::MessageRecorder::clear();
-    removeDocuments();
+    QCOMPARE(removeDocuments(), QString());
 }
 
 void tst_dailycash::opensOnTodayWithoutDocuments()
@@ -102,11 +104,11 @@ void tst_dailycash::eachSumCountsItsDocumentsOnBothBounds()
 {
     QFETCH(QString, table);
     QFETCH(QStringList, expected);
-    insertDocument(table, "2024-02-29", "1000");
-    insertDocument(table, "2024-03-01", "10.10");
-    insertDocument(table, "2024-03-15", "NULL");
-    insertDocument(table, "2024-03-31", "20.20");
-    insertDocument(table, "2024-04-01", "1000");
+    QCOMPARE(insertDocument(table, "2024-02-29", "1000"), QString());
+    QCOMPARE(insertDocument(table, "2024-03-01", "10.10"), QString());
+    QCOMPARE(insertDocument(table, "2024-03-15", "NULL"), QString());
+    QCOMPARE(insertDocument(table, "2024-03-31", "20.20"), QString());
+    QCOMPARE(insertDocument(table, "2024-04-01", "1000"), QString());
 
     frmDailyCash window;
     setRange(window, QDate(2024, 3, 1), QDate(2024, 3, 31));
@@ -138,10 +140,10 @@ void tst_dailycash::netSignsEachSum()
     QFETCH(QString, sales);
     QFETCH(QString, salesRefunds);
     QFETCH(QString, net);
-    insertDocument("purchaseinvoice", "2024-03-10", purchases);
-    insertDocument("purchaserefund", "2024-03-10", purchaseRefunds);
-    insertDocument("salesinvoice", "2024-03-10", sales);
-    insertDocument("salesrefund", "2024-03-10", salesRefunds);
+    QCOMPARE(insertDocument("purchaseinvoice", "2024-03-10", purchases), QString());
+    QCOMPARE(insertDocument("purchaserefund", "2024-03-10", purchaseRefunds), QString());
+    QCOMPARE(insertDocument("salesinvoice", "2024-03-10", sales), QString());
+    QCOMPARE(insertDocument("salesrefund", "2024-03-10", salesRefunds), QString());
 
     frmDailyCash window;
     setRange(window, QDate(2024, 3, 10), QDate(2024, 3, 10));
@@ -172,7 +174,7 @@ void tst_dailycash::paymentsChangeNothing()
 
 void tst_dailycash::fromDateRaisesTheToDatesMinimum()
 {
-    insertDocument("salesinvoice", "2024-03-20", "7");
+    QCOMPARE(insertDocument("salesinvoice", "2024-03-20", "7"), QString());
     frmDailyCash window;
     auto *from = window.findChild<QDateEdit *>("dtFrom");
     auto *to = window.findChild<QDateEdit *>("dtTo");
@@ -220,8 +222,8 @@ void tst_dailycash::staysLeftToRightInArabic()
 
 void tst_dailycash::failedStatementIsReportedNotShownAsZero()
 {
-    insertDocument("salesinvoice", "2024-03-10", "100");
-    insertDocument("purchaseinvoice", "2024-03-10", "40");
+    QCOMPARE(insertDocument("salesinvoice", "2024-03-10", "100"), QString());
+    QCOMPARE(insertDocument("purchaseinvoice", "2024-03-10", "40"), QString());
     frmDailyCash window;
     EXEC_SQL("RENAME TABLE salesrefund TO salesrefund_away");
     setRange(window, QDate(2024, 3, 10), QDate(2024, 3, 10));

@@ -31,34 +31,35 @@ private slots:
 
 namespace {
 // Widgets, Gadgets and Gizmos bought in February and March and sold around March.
-void insertFixture()
+QString insertFixture()
 {
-    EXEC_SQL("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId) VALUES "
-             "(1, 'W-1', 'Widget', 1), (2, 'G-1', 'Gadget', 1), (3, 'Z-1', 'Gizmo', 1)");
-    EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, PurchaseInvoiceNo, `Date`) VALUES "
-             "(1, 'P-1', '2024-02-01'), (2, 'P-2', '2024-02-15'), (3, 'P-3', '2024-03-20')");
+    EXEC_SQL_OR_RETURN("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId) VALUES "
+                       "(1, 'W-1', 'Widget', 1), (2, 'G-1', 'Gadget', 1), (3, 'Z-1', 'Gizmo', 1)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseinvoice (PurchaseInvoiceId, PurchaseInvoiceNo, `Date`) VALUES "
+                       "(1, 'P-1', '2024-02-01'), (2, 'P-2', '2024-02-15'), (3, 'P-3', '2024-03-20')");
     // Units: 1 Each, 2 Case.
-    EXEC_SQL("INSERT INTO purchaseinvoicedetails "
-             "(PurchaseInvoiceDetailsId, PurchaseInvoiceId, ItemId, UOMId, Quantity, BasePrice, Discount, Tax) VALUES "
-             "(1, 1, 1, 1, 10, 5.00, NULL, NULL),"  // an older Widget purchase
-             "(2, 2, 1, 1, 1, 9.00, 0, 0),"         // the same day as the newest, an earlier line
-             "(3, 2, 1, 1, 4, 6.00, 2.00, 1.00),"   // newest before March: 6 - 2/4 + 1/4 = 5.75 a Widget
-             "(4, 1, 1, 2, 1, 60.00, NULL, NULL),"  // Widgets by the case
-             "(5, 1, 2, 2, 2, 3.00, NULL, NULL),"   // Gadgets only ever bought by the case
-             "(6, 3, 3, 1, 1, 7.00, NULL, NULL),"   // Gizmos bought after they were sold
-             "(7, 3, 1, 1, 2, 50.00, NULL, NULL)"); // the newest Widget price by the end of March
-    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, SalesInvoiceNo, `Date`) VALUES "
-             "(1, 'S-0', '2024-02-29'), (2, 'S-1', '2024-03-01'), (3, 'S-2', '2024-03-10'), "
-             "(4, 'S-3', '2024-03-31'), (5, 'S-4', '2024-04-01')");
-    EXEC_SQL("INSERT INTO salesinvoicedetails "
-             "(SalesInvoiceDetailsId, SalesInvoiceId, ItemId, UOMId, Quantity, Price) VALUES "
-             "(1, 1, 1, 1, 1, 999.00), (2, 2, 1, 1, 3, 30.00), (3, 2, 1, 2, 1, 50.00), (4, 3, 2, 1, 2, 8.00), "
-             "(5, 3, 3, 1, 1, 20.00), (6, 4, 1, 1, 2, 5.00), (7, 5, 1, 1, 1, 999.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceDetailsId, PurchaseInvoiceId, ItemId, "
+                       "UOMId, Quantity, BasePrice, Discount, Tax) VALUES "
+                       "(1, 1, 1, 1, 10, 5.00, NULL, NULL),"  // an older Widget purchase
+                       "(2, 2, 1, 1, 1, 9.00, 0, 0),"         // the same day as the newest, an earlier line
+                       "(3, 2, 1, 1, 4, 6.00, 2.00, 1.00),"   // newest before March: 6 - 2/4 + 1/4 = 5.75 a Widget
+                       "(4, 1, 1, 2, 1, 60.00, NULL, NULL),"  // Widgets by the case
+                       "(5, 1, 2, 2, 2, 3.00, NULL, NULL),"   // Gadgets only ever bought by the case
+                       "(6, 3, 3, 1, 1, 7.00, NULL, NULL),"   // Gizmos bought after they were sold
+                       "(7, 3, 1, 1, 2, 50.00, NULL, NULL)"); // the newest Widget price by the end of March
+    EXEC_SQL_OR_RETURN("INSERT INTO salesinvoice (SalesInvoiceId, SalesInvoiceNo, `Date`) VALUES "
+                       "(1, 'S-0', '2024-02-29'), (2, 'S-1', '2024-03-01'), (3, 'S-2', '2024-03-10'), "
+                       "(4, 'S-3', '2024-03-31'), (5, 'S-4', '2024-04-01')");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesinvoicedetails "
+                       "(SalesInvoiceDetailsId, SalesInvoiceId, ItemId, UOMId, Quantity, Price) VALUES "
+                       "(1, 1, 1, 1, 1, 999.00), (2, 2, 1, 1, 3, 30.00), (3, 2, 1, 2, 1, 50.00), "
+                       "(4, 3, 2, 1, 2, 8.00), (5, 3, 3, 1, 1, 20.00), (6, 4, 1, 1, 2, 5.00), (7, 5, 1, 1, 1, 999.00)");
     // Refunds change neither what was sold nor what it cost.
-    EXEC_SQL("INSERT INTO salesrefund (SalesRefundId, SalesInvoiceId, `Date`, Total, DepositPaid) VALUES "
-             "(1, 2, '2024-03-15', 30.00, 30.00)");
-    EXEC_SQL("INSERT INTO purchaserefund (PurchaseRefundId, PurchaseInvoiceId, `Date`, Total, DepositPaid) VALUES "
-             "(1, 2, '2024-03-15', 24.00, 24.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesrefund (SalesRefundId, SalesInvoiceId, `Date`, Total, DepositPaid) VALUES "
+                       "(1, 2, '2024-03-15', 30.00, 30.00)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaserefund (PurchaseRefundId, PurchaseInvoiceId, `Date`, Total, DepositPaid) "
+                       "VALUES (1, 2, '2024-03-15', 24.00, 24.00)");
+    return QString();
 }
 
 void search(frmSalesProfit &window, const QDate &from, const QDate &to)
@@ -81,7 +82,7 @@ QStringList totals(const frmSalesProfit &window)
 void tst_salesprofit::initTestCase()
 {
     TestSupport::freshCompany();
-    insertFixture();
+    QCOMPARE(insertFixture(), QString());
 }
 
 void tst_salesprofit::init()
@@ -238,9 +239,14 @@ void tst_salesprofit::searchedLinesShowWhole()
     search(window, QDate(2024, 3, 1), QDate(2024, 3, 31));
     QCoreApplication::processEvents();
 
-    // As wide as the screen, the invoice number, name and unit give way; the amounts never.
-    const bool fillsTheScreen = window.width() >= ScreenFit::room(&window).width();
-    QCOMPARE(cutColumns(table(&window), fillsTheScreen ? QList<int>{0, 3, 5} : QList<int>()), QString());
+    // As wide as the screen, the headers are shortened first, then the invoice number,
+    // date, name and unit give way to their first characters; the amounts never.
+    Giving giving;
+    if (window.width() >= ScreenFit::room(&window).width()) {
+        giving.firstCharacters = {0, 1, 3, 5};
+        giving.headersShortened = true;
+    }
+    QCOMPARE(cutColumns(table(&window), giving), QString());
 }
 
 ZARPO_TEST_MAIN(tst_salesprofit)

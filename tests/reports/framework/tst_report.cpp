@@ -29,19 +29,23 @@ private slots:
 };
 
 namespace {
-void writeTemplate(const QString &language, const QString &name, const QString &text)
+QString writeTemplate(const QString &language, const QString &name, const QString &text)
 {
     const QString path = QDir(TestSupport::programFolder()).filePath(QStringLiteral("Reports/%1/%2").arg(language, name));
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.fileName() + ": " + file.errorString();
     file.write(text.toUtf8());
+    return QString();
 }
 
 // The page that `templateText` gives with no values of the report's own.
 QString filledPage(const QString &templateText, const QHash<QString, QString> &html = {})
 {
-    writeTemplate(QStringLiteral("en"), QStringLiteral("Test.Rep"), templateText);
+    const QString written = writeTemplate(QStringLiteral("en"), QStringLiteral("Test.Rep"), templateText);
+    if (!written.isEmpty())
+        return QStringLiteral("<not written: %1>").arg(written);
     cReport report(QStringLiteral("Test.Rep"));
     if (!report.readTemplate())
         return QStringLiteral("<not read>");
@@ -88,8 +92,9 @@ void tst_report::templateFolderFollowsTheLanguageCode()
 {
     QFETCH(QString, code);
     QFETCH(QString, folder);
-    writeTemplate(QStringLiteral("en"), QStringLiteral("Lang.Rep"), QStringLiteral("English page"));
-    writeTemplate(QStringLiteral("ar"), QStringLiteral("Lang.Rep"), QStringLiteral("صفحة عربية"));
+    QCOMPARE(writeTemplate(QStringLiteral("en"), QStringLiteral("Lang.Rep"), QStringLiteral("English page")),
+             QString());
+    QCOMPARE(writeTemplate(QStringLiteral("ar"), QStringLiteral("Lang.Rep"), QStringLiteral("صفحة عربية")), QString());
     languageCode = code;
     rightToLeft = true; // plays no part in the choice
 
@@ -212,7 +217,7 @@ void tst_report::failuresAreToldAndShowNoPreview()
     QFETCH(QString, sql);
     QFETCH(QStringList, told);
     QFETCH(bool, grouped);
-    writeTemplate("en", "Flat.Rep", "<table><tr><td colspan=\"1\">$DETAILS</td></tr></table>");
+    QCOMPARE(writeTemplate("en", "Flat.Rep", "<table><tr><td colspan=\"1\">$DETAILS</td></tr></table>"), QString());
 
     if (grouped)
         cReport::showGrouped(templateFile, sql, "<td colspan=\"1\">$DETAILS</td>", {"<tr><td>$NAME $ROWS</td></tr>", "$NAME", "$ROWS", {2}, {}});

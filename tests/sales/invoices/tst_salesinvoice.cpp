@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -76,31 +77,36 @@ QString storedLines()
 }
 
 // A ready invoice of Rice × 2 and Tea for Acme from the main warehouse, freight 5.
-void writeInvoice(QWidget *window, const QString &number)
+// Returns what could not be chosen; empty when all was written.
+QString writeInvoice(QWidget *window, const QString &number)
 {
-    choose(combo(window, "cmbWarehouse"), "Main: Cairo");
-    choose(combo(window, "cmbCustomer"), "Acme: Alice Person");
+    const QString problem = fillIn(window, {"cmbWarehouse=Main: Cairo", "cmbCustomer=Acme: Alice Person"});
+    if (!problem.isEmpty())
+        return problem;
     type(window, "txtSalesInvoiceNo", number);
     scan(window, "111");
     writeCell(window, 0, Quantity, 2);
     scan(window, "222");
     amountBox(window, "txtFreight")->setValue(5);
+    return QString();
 }
 
 // Order "O-7" of Acme, priced when Rice cost 1.50, with a deposit paid; order "O-8",
-// which invoice "I-8" was made from.
-void storeOrders()
+// which invoice "I-8" was made from. Returns the error of a statement that failed; empty
+// when they are stored.
+QString storeOrders()
 {
-    EXEC_SQL("insert into salesorder (SalesOrderId, SalesOrderNo, EmployeeId, CustomerId, Date, ShipDate, Subtotal, "
-             "Freight, Total, PaymentMethod, DepositPaid, Comments) values (7, 'O-7', 1, 1, '2024-03-01', "
-             "'2024-03-02', 13.00, 1.00, 14.00, '1', 2.00, 'rush'), (8, 'O-8', 1, 2, '2024-03-01', '2024-03-01', "
-             "0.35, 0, 0.35, '0', 0, NULL)");
-    EXEC_SQL("insert into salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId, PriceTypeId, BasePrice, Discount, "
-             "Tax, Price) values (7, 1, 2, 1, 1, 1.50, 0, 0, 3.00), (7, 2, 1, 1, 3, 10.00, 0, 0, 10.00), "
-             "(8, 4, 1, 1, 1, 0.35, 0, 0, 0.35)");
-    EXEC_SQL("insert into salesinvoice (SalesInvoiceId, SalesInvoiceNo, SalesOrderId, WarehouseId, EmployeeId, "
-             "CustomerId, Date, Subtotal, Freight, Total, PaymentMethod, DepositPaid) values "
-             "(1, 'I-8', 8, 1, 1, 2, '2024-03-01', 0.35, 0, 0.35, '0', 0.35)");
+    EXEC_SQL_OR_RETURN("insert into salesorder (SalesOrderId, SalesOrderNo, EmployeeId, CustomerId, Date, ShipDate, "
+                       "Subtotal, Freight, Total, PaymentMethod, DepositPaid, Comments) values (7, 'O-7', 1, 1, "
+                       "'2024-03-01', '2024-03-02', 13.00, 1.00, 14.00, '1', 2.00, 'rush'), (8, 'O-8', 1, 2, "
+                       "'2024-03-01', '2024-03-01', 0.35, 0, 0.35, '0', 0, NULL)");
+    EXEC_SQL_OR_RETURN("insert into salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId, PriceTypeId, BasePrice, "
+                       "Discount, Tax, Price) values (7, 1, 2, 1, 1, 1.50, 0, 0, 3.00), (7, 2, 1, 1, 3, 10.00, 0, 0, "
+                       "10.00), (8, 4, 1, 1, 1, 0.35, 0, 0, 0.35)");
+    EXEC_SQL_OR_RETURN("insert into salesinvoice (SalesInvoiceId, SalesInvoiceNo, SalesOrderId, WarehouseId, "
+                       "EmployeeId, CustomerId, Date, Subtotal, Freight, Total, PaymentMethod, DepositPaid) values "
+                       "(1, 'I-8', 8, 1, 1, 2, '2024-03-01', 0.35, 0, 0.35, '0', 0.35)");
+    return QString();
 }
 
 void searchOrder(QWidget *window, const QString &number)
@@ -127,6 +133,8 @@ private slots:
     void rememberedWarehouseAndCustomer();
     void warehouseWithoutACityShowsItsNameAlone_data();
     void warehouseWithoutACityShowsItsNameAlone();
+    void shipToShowsEveryLineWhereThereIsRoom_data();
+    void shipToShowsEveryLineWhereThereIsRoom();
     void barcode_data();
     void barcode();
     void totalsFollowTheLines();
@@ -146,7 +154,7 @@ private slots:
 
 void tst_salesinvoice::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_salesinvoice::cleanup()
@@ -162,6 +170,8 @@ void tst_salesinvoice::form_data()
     QTest::newRow("right to left in Arabic") << "" << "QDialog" << "layoutDirection" << QVariant(int(Qt::RightToLeft));
     QTest::newRow("payment methods") << "cmbPaymentMethod" << "QComboBox" << "items"
                                      << QVariant("Cash,Cheque,Credit Card");
+    QTest::newRow("Tab from the ship date reaches the payment method below it")
+        << "dtShipDate" << "QDateEdit" << "tab" << QVariant("cmbPaymentMethod");
     QTest::newRow("active warehouses") << "cmbWarehouse" << "QComboBox" << "items" << QVariant("<Add New>,Main: Cairo");
     QTest::newRow("active customers") << "cmbCustomer" << "QComboBox" << "items"
                                       << QVariant("<Add New>,Acme: Alice Person,Bare: Bob Person");
@@ -172,7 +182,7 @@ void tst_salesinvoice::form_data()
 
 void tst_salesinvoice::form()
 {
-    checkDocumentForm<frmSalesInvoice>();
+    QCOMPARE(checkDocumentForm<frmSalesInvoice>(), QString());
 }
 
 void tst_salesinvoice::rememberedWarehouseAndCustomer_data()
@@ -207,8 +217,8 @@ void tst_salesinvoice::rememberedWarehouseAndCustomer()
         QCOMPARE(combo(&invoice, "cmbCustomer")->currentText(), customer);
         QCOMPARE(invoice.findChild<QPlainTextEdit *>("txtShipTo")->toPlainText(), shipTo);
         QCOMPARE(messageLog(), QString());
-        choose(combo(&invoice, "cmbWarehouse"), "Main: Cairo");
-        choose(combo(&invoice, "cmbCustomer"), "Bare: Bob Person");
+        QCOMPARE(choose(combo(&invoice, "cmbWarehouse"), "Main: Cairo"), QString());
+        QCOMPARE(choose(combo(&invoice, "cmbCustomer"), "Bare: Bob Person"), QString());
     }
     // The window closed last decides what the next one shows.
     frmSalesInvoice next(nullptr);
@@ -231,6 +241,45 @@ void tst_salesinvoice::warehouseWithoutACityShowsItsNameAlone()
     rightToLeft = arabic;
     frmSalesInvoice invoice(nullptr);
     QCOMPARE(comboTexts(combo(&invoice, "cmbWarehouse")), QStringList({"<Add New>", "Main: Cairo", "Annex", "Depot"}));
+}
+
+void tst_salesinvoice::shipToShowsEveryLineWhereThereIsRoom_data()
+{
+    QTest::addColumn<bool>("arabic");
+    QTest::addColumn<QStringList>("address"); // street, district, city, province, country
+    QTest::newRow("English") << false
+                             << QStringList{"12 King Abdulaziz Rd", "Al Aziziyah", "Makkah", "Makkah Region",
+                                            "Saudi Arabia"};
+    QTest::newRow("Arabic") << true
+                            << QStringList{"١٢ طريق الملك عبد العزيز", "العزيزية", "مكة", "منطقة مكة",
+                                           "السعودية"};
+}
+
+// On a large screen the whole address shows, with nothing to scroll; the window still
+// fits the smallest screen, where the box may scroll.
+void tst_salesinvoice::shipToShowsEveryLineWhereThereIsRoom()
+{
+    QFETCH(bool, arabic);
+    QFETCH(QStringList, address);
+    EXEC_SQL(QString("update persons set Street1 = '%1', Street2 = '%2', City = '%3', Province = '%4', "
+                     "Country = '%5' where PersonId = 10")
+                 .arg(address.at(0), address.at(1), address.at(2), address.at(3), address.at(4)));
+    rightToLeft = arabic;
+    frmSalesInvoice invoice(nullptr);
+    invoice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&invoice));
+    // Once shown: showing fits it to the test screen of 800 x 600.
+    invoice.resize(1900, 1000);
+
+    QCOMPARE(choose(combo(&invoice, "cmbCustomer"), "Acme: Alice Person"), QString());
+    QCoreApplication::processEvents();
+
+    auto *shipTo = invoice.findChild<QPlainTextEdit *>("txtShipTo");
+    QCOMPARE(shipTo->toPlainText(), "Alice Person\n" + address.join('\n'));
+    QCOMPARE(shipTo->verticalScrollBar()->maximum(), 0);
+    const QSize least = invoice.minimumSize().expandedTo(invoice.minimumSizeHint());
+    QVERIFY2(least.width() <= 800 && least.height() <= 600,
+             qPrintable(QString("at least %1 x %2").arg(least.width()).arg(least.height())));
 }
 
 void tst_salesinvoice::barcode_data()
@@ -278,9 +327,9 @@ void tst_salesinvoice::roundTrip()
 {
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-1");
+    QCOMPARE(writeInvoice(&invoice, "I-1"), QString());
     invoice.findChild<QPlainTextEdit *>("txtComment")->setPlainText("first");
-    choose(combo(&invoice, "cmbPaymentMethod"), "Cheque");
+    QCOMPARE(choose(combo(&invoice, "cmbPaymentMethod"), "Cheque"), QString());
     click(&invoice, "btnSave");
     QCOMPARE(messageLog(), QString());
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
@@ -290,7 +339,7 @@ void tst_salesinvoice::roundTrip()
     QCOMPARE(shownLines(&invoice), QString());
     QCOMPARE(amounts(&invoice), QString("0.00 0.00 0.00 0.00 0.00 0.00"));
 
-    openStored(&invoice, "I-1");
+    QCOMPARE(openStored(&invoice, "I-1"), QString());
     QCOMPARE(state(&invoice), QString("edit"));
     QCOMPARE(text(&invoice, "txtSalesInvoiceNo"), QString("I-1"));
     QCOMPARE(combo(&invoice, "cmbCustomer")->currentText(), QString("Acme: Alice Person"));
@@ -315,7 +364,7 @@ void tst_salesinvoice::failedSaveLeavesNothing()
 {
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-1");
+    QCOMPARE(writeInvoice(&invoice, "I-1"), QString());
     // A line the server refuses: its item is no longer there.
     writeCell(&invoice, 1, ItemId, 999);
     const QString shown = shownLines(&invoice);
@@ -333,7 +382,7 @@ void tst_salesinvoice::refundedLineIsNotRemoved()
 {
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-1");
+    QCOMPARE(writeInvoice(&invoice, "I-1"), QString());
     click(&invoice, "btnSave");
     EXEC_SQL("insert into salesrefund (SalesRefundId, SalesInvoiceId, EmployeeId) select 1, SalesInvoiceId, 1 "
              "from salesinvoice");
@@ -341,7 +390,7 @@ void tst_salesinvoice::refundedLineIsNotRemoved()
              "select 1, SalesInvoiceDetailsId, 1 from salesinvoicedetails where ItemId = 2");
     const QString stored = storedLines();
 
-    openStored(&invoice, "I-1");
+    QCOMPARE(openStored(&invoice, "I-1"), QString());
     invoice.findChild<QTableView *>("tblItems")->setCurrentIndex(lines(&invoice)->index(1, ItemName));
     MessageRecorder::answerNext(QMessageBox::Yes);
     click(&invoice, "btnRemoveItem");
@@ -361,9 +410,9 @@ void tst_salesinvoice::updateOfADeletedInvoiceIsRefused()
 {
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-1");
+    QCOMPARE(writeInvoice(&invoice, "I-1"), QString());
     click(&invoice, "btnSave");
-    openStored(&invoice, "I-1");
+    QCOMPARE(openStored(&invoice, "I-1"), QString());
     EXEC_SQL("delete from salesinvoice");
     MessageRecorder::clear();
     click(&invoice, "btnSave");
@@ -382,10 +431,10 @@ void tst_salesinvoice::loadResetsTheOrderDeposit()
              "(2, 'I-2', NULL, 1, 1, 1, '2024-03-02', 10, 0, 10, '0', 1)");
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    openStored(&invoice, "I-1");
+    QCOMPARE(openStored(&invoice, "I-1"), QString());
     QCOMPARE(text(&invoice, "txtSalesOrderNo"), QString("O-7"));
     QCOMPARE(amounts(&invoice), QString("10.00 0.00 10.00 1.00 4.00 5.00"));
-    openStored(&invoice, "I-2");
+    QCOMPARE(openStored(&invoice, "I-2"), QString());
     QCOMPARE(text(&invoice, "txtSalesOrderNo"), QString());
     QCOMPARE(amounts(&invoice), QString("10.00 0.00 10.00 1.00 0.00 9.00"));
 }
@@ -394,10 +443,10 @@ void tst_salesinvoice::loadResetsTheOrderDeposit()
 // priced from today's list.
 void tst_salesinvoice::copiesAnOrder()
 {
-    storeOrders();
+    QCOMPARE(storeOrders(), QString());
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    choose(combo(&invoice, "cmbWarehouse"), "Main: Cairo");
+    QCOMPARE(choose(combo(&invoice, "cmbWarehouse"), "Main: Cairo"), QString());
     searchOrder(&invoice, "O-7");
     QCOMPARE(messageLog(), QString());
     QCOMPARE(combo(&invoice, "cmbCustomer")->currentText(), QString("Acme: Alice Person"));
@@ -436,13 +485,13 @@ void tst_salesinvoice::searchOrderRefuses()
     QFETCH(bool, editing);
     QFETCH(QString, number);
     QFETCH(QString, message);
-    storeOrders();
+    QCOMPARE(storeOrders(), QString());
     frmSalesInvoice invoice(nullptr);
     invoice.show();
     if (editing)
-        openStored(&invoice, "I-8");
+        QCOMPARE(openStored(&invoice, "I-8"), QString());
     else
-        writeInvoice(&invoice, "I-9");
+        QCOMPARE(writeInvoice(&invoice, "I-9"), QString());
     const QString shown = shownLines(&invoice) + " | " + amounts(&invoice);
     const QString customer = combo(&invoice, "cmbCustomer")->currentText();
 
@@ -523,7 +572,7 @@ void tst_salesinvoice::printsThePage()
     };
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-7");
+    QCOMPARE(writeInvoice(&invoice, "I-7"), QString());
     invoice.findChild<QCheckBox *>("chkPrintInvoice")->setChecked(true);
     click(&invoice, "btnSave");
     Printing::printOn = realPrint;
@@ -539,7 +588,7 @@ void tst_salesinvoice::missingPrinterIsTold()
     Printing::printOn = [](QWebFrame *, QPrinter &) { return false; };
     frmSalesInvoice invoice(nullptr);
     invoice.show();
-    writeInvoice(&invoice, "I-8");
+    QCOMPARE(writeInvoice(&invoice, "I-8"), QString());
     invoice.findChild<QCheckBox *>("chkPrintInvoice")->setChecked(true);
     click(&invoice, "btnSave");
     Printing::printOn = realPrint;

@@ -45,13 +45,16 @@ const char *fixture[] = {
 };
 const int fixturePayments = 4;
 
-// The user types `amount` into the payment cell of invoice `number`.
-void pay(QWidget *window, const QString &number, const QString &amount)
+// The user types `amount` into the payment cell of invoice `number`. Returns what went
+// wrong; empty when it was typed.
+QString pay(QWidget *window, const QString &number, const QString &amount)
 {
     QTableWidget *grid = invoices(window);
     const QList<QTableWidgetItem *> found = grid->findItems(number, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(number));
+    if (found.isEmpty())
+        return "no invoice " + number;
     grid->item(found.first()->row(), Payment)->setText(amount);
+    return QString();
 }
 
 QStringList typedAmounts(QWidget *window)
@@ -73,9 +76,9 @@ QStringList storedPayments()
         .split('/', Qt::SkipEmptyParts);
 }
 
-void openDelta(QWidget *window)
+QString openDelta(QWidget *window)
 {
-    choose(combo(window, "cmbCustomers"), "Delta Foods: Sara");
+    return choose(combo(window, "cmbCustomers"), "Delta Foods: Sara");
 }
 }
 
@@ -103,7 +106,7 @@ private slots:
 
 void tst_salespayments::init()
 {
-    freshCompanyWith(fixture);
+    QCOMPARE(freshCompanyWith(fixture), QString());
 }
 
 void tst_salespayments::form_data()
@@ -169,7 +172,7 @@ void tst_salespayments::debts()
     QFETCH(QStringList, rows);
     QFETCH(QString, totalDebts);
     frmSalesPayments window(nullptr);
-    openDelta(&window);
+    QCOMPARE(openDelta(&window), QString());
     window.findChild<QCheckBox *>("chkShowFullPaid")->setChecked(fullPaid);
     QCOMPARE(shownInvoices(&window), rows);
     QCOMPARE(text(&window, "txtTotalDebts"), totalDebts);
@@ -180,9 +183,9 @@ void tst_salespayments::debts()
 void tst_salespayments::failedLoadShowsNoTotal()
 {
     frmSalesPayments window(nullptr);
-    openDelta(&window);
+    QCOMPARE(openDelta(&window), QString());
     EXEC_SQL("rename table salesrefund to salesrefund_gone");
-    choose(combo(&window, "cmbCustomers"), "Delta Foods: Sara");
+    QCOMPARE(choose(combo(&window, "cmbCustomers"), "Delta Foods: Sara"), QString());
     QVERIFY2(messageLog().startsWith(messageEntry(Messages::Critical, msgSelectFailed + "\n")), qPrintable(messageLog()));
     QCOMPARE(invoices(&window)->rowCount(), 0);
     QCOMPARE(text(&window, "txtTotalDebts"), QString());
@@ -194,7 +197,7 @@ void tst_salespayments::totalPaymentsFollowTheTypedAmounts()
     frmSalesPayments window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    openDelta(&window);
+    QCOMPARE(openDelta(&window), QString());
     QTableWidget *grid = invoices(&window);
     const QStringList typed{"10.1", "0.2", ""};
     for (int row = 0; row < typed.size(); ++row) {
@@ -206,7 +209,7 @@ void tst_salespayments::totalPaymentsFollowTheTypedAmounts()
     }
     QCOMPARE(typedAmounts(&window), typed);
     QCOMPARE(text(&window, "txtTotalPayments"), QString("10.3"));
-    pay(&window, "INV-2", "abc");
+    QCOMPARE(pay(&window, "INV-2", "abc"), QString());
     QCOMPARE(text(&window, "txtTotalPayments"), QString("10.1"));
 }
 
@@ -215,13 +218,13 @@ void tst_salespayments::totalPaymentsFollowTheTypedAmounts()
 void tst_salespayments::severalPaymentsInOneSave()
 {
     frmSalesPayments window(nullptr);
-    openDelta(&window);
+    QCOMPARE(openDelta(&window), QString());
     window.findChild<QDateEdit *>("dtDate")->setDate(QDate(2024, 2, 1));
     combo(&window, "cmbPaymentMethod")->setCurrentIndex(1);
     window.findChild<QPlainTextEdit *>("txtComment")->setPlainText("cheque 17");
-    pay(&window, "INV-1", "100.10");
-    pay(&window, "INV-2", " 0.70 ");
-    pay(&window, "INV-6", "0");
+    QCOMPARE(pay(&window, "INV-1", "100.10"), QString());
+    QCOMPARE(pay(&window, "INV-2", " 0.70 "), QString());
+    QCOMPARE(pay(&window, "INV-6", "0"), QString());
     QCOMPARE(text(&window, "txtTotalPayments"), QString("100.8"));
     click(&window, "btnSave");
 
@@ -257,9 +260,9 @@ void tst_salespayments::refusedAmounts()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     frmSalesPayments window(nullptr);
-    openDelta(&window);
-    pay(&window, "INV-1", "10");
-    pay(&window, "INV-2", typed);
+    QCOMPARE(openDelta(&window), QString());
+    QCOMPARE(pay(&window, "INV-1", "10"), QString());
+    QCOMPARE(pay(&window, "INV-2", typed), QString());
     click(&window, "btnSave");
     // The invoice's name is isolated for right-to-left messages.
     QString shown = messageLog();
@@ -276,9 +279,9 @@ void tst_salespayments::failedSaveKeepsTheAmounts()
     EXEC_SQL("create trigger refuse_payment before insert on salespayments for each row "
              "begin if new.Amount = 7.77 then signal sqlstate '45000' set message_text = 'no such amount'; end if; end");
     frmSalesPayments window(nullptr);
-    openDelta(&window);
-    pay(&window, "INV-1", "10");
-    pay(&window, "INV-2", "7.77");
+    QCOMPARE(openDelta(&window), QString());
+    QCOMPARE(pay(&window, "INV-1", "10"), QString());
+    QCOMPARE(pay(&window, "INV-2", "7.77"), QString());
     click(&window, "btnSave");
     QVERIFY2(messageLog().startsWith(messageEntry(Messages::Critical, msgInsertFailed + "\nno such amount")),
              qPrintable(messageLog()));
@@ -307,9 +310,9 @@ void tst_salespayments::anotherUsersChange()
     QFETCH(QString, change);
     QFETCH(QString, message);
     frmSalesPayments window(nullptr);
-    openDelta(&window);
-    pay(&window, "INV-1", "10");
-    pay(&window, "INV-2", "60");
+    QCOMPARE(openDelta(&window), QString());
+    QCOMPARE(pay(&window, "INV-1", "10"), QString());
+    QCOMPARE(pay(&window, "INV-2", "60"), QString());
     for (const QString &statement : change.split("; "))
         EXEC_SQL(statement);
     const int changed = TestSupport::queryValue("select count(*) from salespayments").toInt();

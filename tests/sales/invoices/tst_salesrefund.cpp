@@ -70,10 +70,10 @@ QString storedLines()
         .toString();
 }
 
-void chooseInvoice(QWidget *window, const QString &customer, const QString &invoice)
+// Returns what could not be chosen; empty when both were.
+QString chooseInvoice(QWidget *window, const QString &customer, const QString &invoice)
 {
-    choose(combo(window, "cmbCustomers"), customer);
-    choose(combo(window, "cmbInvoices"), invoice);
+    return fillIn(window, {"cmbCustomers=" + customer, "cmbInvoices=" + invoice});
 }
 
 }
@@ -103,7 +103,7 @@ private slots:
 
 void tst_salesrefund::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_salesrefund::cleanup()
@@ -198,7 +198,7 @@ void tst_salesrefund::form_data()
 
 void tst_salesrefund::form()
 {
-    checkDocumentForm<frmSalesRefund>();
+    QCOMPARE(checkDocumentForm<frmSalesRefund>(), QString());
 }
 
 // Newest first, the larger id first on one day; the lines of the invoice chosen, with
@@ -206,9 +206,9 @@ void tst_salesrefund::form()
 void tst_salesrefund::invoicesOfTheCustomer()
 {
     frmSalesRefund refund(nullptr);
-    choose(combo(&refund, "cmbCustomers"), "Acme: Alice");
+    QCOMPARE(choose(combo(&refund, "cmbCustomers"), "Acme: Alice"), QString());
     QCOMPARE(comboTexts(combo(&refund, "cmbInvoices")), QStringList({"#: 2024-03-01", "SI-1: 2024-03-01"}));
-    choose(combo(&refund, "cmbInvoices"), "SI-1: 2024-03-01");
+    QCOMPARE(choose(combo(&refund, "cmbInvoices"), "SI-1: 2024-03-01"), QString());
     QCOMPARE(shownLines(&refund), QString("Rice 4 0 _ 0.00 / Tea 10 0 _ 0.00"));
     amountBox(&refund, "txtFreight")->setValue(5);
     QCOMPARE(shownTotals(&refund), QString("0.00 5.00 5.00"));
@@ -220,7 +220,7 @@ void tst_salesrefund::roundTrip()
 {
     frmSalesRefund refund(nullptr);
     refund.show();
-    chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01"), QString());
     writeCell(&refund, 0, Refund, 2);
     writeCell(&refund, 1, Refund, 3);
     amountBox(&refund, "txtFreight")->setValue(5);
@@ -234,7 +234,7 @@ void tst_salesrefund::roundTrip()
     QCOMPARE(lines(&refund)->rowCount(), 0);
     QCOMPARE(combo(&refund, "cmbPaymentMethod")->currentIndex(), 1);
 
-    openStored(&refund, "Acme");
+    QCOMPARE(openStored(&refund, "Acme"), QString());
     QCOMPARE(state(&refund), QString("edit"));
     QVERIFY(!combo(&refund, "cmbCustomers")->isEnabled());
     QCOMPARE(combo(&refund, "cmbInvoices")->currentText(), QString("SI-1: 2024-03-01"));
@@ -247,7 +247,7 @@ void tst_salesrefund::roundTrip()
     QCOMPARE(messageLog(), QString());
     QCOMPARE(storedRefunds(), QString("1|19.50|5.00|24.50|1|4.00|1|NULL"));
     QCOMPARE(storedLines(), QString("1 1 2 1 10.00 2.00 1.00 19.50 NULL / 2 2 0 1 3.00 0.00 0.00 0.00 NULL"));
-    chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01"), QString());
     QCOMPARE(shownLines(&refund), QString("Rice 4 2 _ 0.00 / Tea 10 0 _ 0.00"));
 }
 
@@ -270,9 +270,9 @@ void tst_salesrefund::saveRefuses()
     QFETCH(QString, message);
     frmSalesRefund refund(nullptr);
     if (!customer.isEmpty())
-        choose(combo(&refund, "cmbCustomers"), customer);
+        QCOMPARE(choose(combo(&refund, "cmbCustomers"), customer), QString());
     if (!invoice.isEmpty())
-        choose(combo(&refund, "cmbInvoices"), invoice);
+        QCOMPARE(choose(combo(&refund, "cmbInvoices"), invoice), QString());
     click(&refund, "btnSave");
     QCOMPARE(messageLog(), messageEntry(Messages::Critical, message));
     QCOMPARE(TestSupport::queryValue("select count(*) from salesrefund").toInt(), 0);
@@ -283,8 +283,8 @@ void tst_salesrefund::secondWindowIsRefusedPastWhatIsLeft()
 {
     frmSalesRefund first(nullptr);
     frmSalesRefund second(nullptr);
-    chooseInvoice(&first, "Acme: Alice", "SI-1: 2024-03-01");
-    chooseInvoice(&second, "Acme: Alice", "SI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&first, "Acme: Alice", "SI-1: 2024-03-01"), QString());
+    QCOMPARE(chooseInvoice(&second, "Acme: Alice", "SI-1: 2024-03-01"), QString());
     writeCell(&first, 0, Refund, 3);
     writeCell(&second, 0, Refund, 2);
     click(&first, "btnSave");
@@ -297,7 +297,7 @@ void tst_salesrefund::secondWindowIsRefusedPastWhatIsLeft()
     QCOMPARE(shownLines(&second), QString("Rice 4 0 2 19.50 / Tea 10 0 _ 0.00"));
 
     // Chosen again, the invoice shows what is left, and one more fits.
-    choose(combo(&second, "cmbInvoices"), "SI-1: 2024-03-01");
+    QCOMPARE(choose(combo(&second, "cmbInvoices"), "SI-1: 2024-03-01"), QString());
     QCOMPARE(shownLines(&second), QString("Rice 4 3 _ 0.00 / Tea 10 0 _ 0.00"));
     writeCell(&second, 0, Refund, 1);
     MessageRecorder::clear();
@@ -311,7 +311,7 @@ void tst_salesrefund::undatedInvoiceIsListedByItsNumber()
 {
     EXEC_SQL("update salesinvoice set Date = NULL where SalesInvoiceNo = 'SI-1'");
     frmSalesRefund refund(nullptr);
-    choose(combo(&refund, "cmbCustomers"), "Acme: Alice");
+    QCOMPARE(choose(combo(&refund, "cmbCustomers"), "Acme: Alice"), QString());
     QCOMPARE(comboTexts(combo(&refund, "cmbInvoices")), QStringList({"#: 2024-03-01", "SI-1"}));
 }
 
@@ -319,10 +319,10 @@ void tst_salesrefund::undatedInvoiceIsListedByItsNumber()
 void tst_salesrefund::customerChangeClearsTheGrid()
 {
     frmSalesRefund refund(nullptr);
-    chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01");
+    QCOMPARE(chooseInvoice(&refund, "Acme: Alice", "SI-1: 2024-03-01"), QString());
     amountBox(&refund, "txtFreight")->setValue(5);
     writeCell(&refund, 0, Refund, 2);
-    choose(combo(&refund, "cmbCustomers"), "Bare: Bob");
+    QCOMPARE(choose(combo(&refund, "cmbCustomers"), "Bare: Bob"), QString());
     QCOMPARE(lines(&refund)->rowCount(), 0);
     QCOMPARE(shownTotals(&refund), QString("0.00 5.00 5.00"));
     QCOMPARE(comboTexts(combo(&refund, "cmbInvoices")), QStringList("X-3: 2024-02-01"));
@@ -339,7 +339,7 @@ void tst_salesrefund::updateOfADeletedRefundIsRefused()
     EXEC_SQL("insert into salesrefunddetails (SalesRefundId, SalesInvoiceDetailsId, ItemId, Quantity, UOMId, "
              "BasePrice, Discount, Tax, Price) values (7, 1, 1, 1, 1, 10, 2, 1, 9.75)");
     frmSalesRefund refund(nullptr);
-    openStored(&refund, "Acme");
+    QCOMPARE(openStored(&refund, "Acme"), QString());
     QCOMPARE(shownLines(&refund), QString("Rice 4 0 1 9.75"));
     EXEC_SQL("delete from salesrefund where SalesRefundId = 7");
     writeCell(&refund, 0, Refund, 2);

@@ -44,17 +44,20 @@ QString comment(QWidget *window)
     return window->findChild<QPlainTextEdit *>("txtComment")->toPlainText();
 }
 
-void addItem(QWidget *window, const QString &name)
+// Adds the item named `name` through the picker, as Add Item does. Returns what went
+// wrong, the picker closed; empty when the item was picked.
+QString addItem(QWidget *window, const QString &name)
 {
+    QString problem;
     TestSupport::whenModal([&](QWidget *picker) {
         const QModelIndexList rows = table(picker)->model()->match(table(picker)->model()->index(0, 2), Qt::DisplayRole,
                                                                    name, 1, Qt::MatchExactly);
-        if (rows.isEmpty())
+        problem = rows.isEmpty() ? "no item " + name : doubleClickRow(table(picker), rows.first().row());
+        if (!problem.isEmpty())
             static_cast<QDialog *>(picker)->reject();
-        QVERIFY2(!rows.isEmpty(), qPrintable(name));
-        doubleClickRow(table(picker), rows.first().row());
     });
     click(window, "btnAddItem");
+    return problem;
 }
 
 // Every line as "item quantity unit-price discount tax price", "_" for an empty cell.
@@ -105,7 +108,7 @@ private slots:
 
 void tst_salesorder::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_salesorder::cleanup()
@@ -126,14 +129,14 @@ void tst_salesorder::form_data()
 
 void tst_salesorder::form()
 {
-    checkDocumentForm<frmSalesOrder>();
+    QCOMPARE(checkDocumentForm<frmSalesOrder>(), QString());
 }
 
 void tst_salesorder::debtFollowsTotalAndDeposit()
 {
     frmSalesOrder order(nullptr);
     order.show();
-    addItem(&order, "Tea");
+    QCOMPARE(addItem(&order, "Tea"), QString());
     amountBox(&order, "txtDeposit")->setValue(30);
     QCOMPARE(amountBox(&order, "txtDebt")->value(), -10.01);
     amountBox(&order, "txtFreight")->setValue(10.01);
@@ -150,7 +153,7 @@ void tst_salesorder::roundTripFromAQuote()
     frmSalesOrder order(nullptr);
     order.show();
     type(&order, "txtSalesOrderNo", "O-1");
-    choose(combo(&order, "cmbPaymentMethod"), "Credit Card");
+    QCOMPARE(choose(combo(&order, "cmbPaymentMethod"), "Credit Card"), QString());
     amountBox(&order, "txtDeposit")->setValue(5);
 
     searchQuote(&order, "Q-5");
@@ -173,8 +176,8 @@ void tst_salesorder::roundTripFromAQuote()
 
     // Found again as stored; a changed, a removed and a new line give exactly those rows,
     // and the order keeps the quote it was made from.
-    choose(combo(&order, "cmbPaymentMethod"), "Cash");
-    openStored(&order, "O-1");
+    QCOMPARE(choose(combo(&order, "cmbPaymentMethod"), "Cash"), QString());
+    QCOMPARE(openStored(&order, "O-1"), QString());
     QCOMPARE(state(&order), QString("edit"));
     QCOMPARE(text(&order, "txtSalesQuoteNo"), QString("Q-5"));
     QCOMPARE(combo(&order, "cmbPaymentMethod")->currentText(), QString("Credit Card"));
@@ -185,7 +188,7 @@ void tst_salesorder::roundTripFromAQuote()
     order.findChild<QTableView *>("tblItems")->setCurrentIndex(lines(&order)->index(1, ItemName));
     MessageRecorder::answerNext(QMessageBox::Yes);
     click(&order, "btnRemoveItem");
-    addItem(&order, "Sugar");
+    QCOMPARE(addItem(&order, "Sugar"), QString());
     MessageRecorder::clear();
     click(&order, "btnSave");
 
@@ -216,10 +219,10 @@ void tst_salesorder::searchQuoteRefuses()
     frmSalesOrder order(nullptr);
     order.show();
     if (editing) {
-        openStored(&order, "O-7");
+        QCOMPARE(openStored(&order, "O-7"), QString());
     } else {
         type(&order, "txtSalesOrderNo", "typed");
-        addItem(&order, "Sugar");
+        QCOMPARE(addItem(&order, "Sugar"), QString());
     }
     const QString shown = shownLines(&order);
 

@@ -53,18 +53,20 @@ double amountField(QWidget *window, const char *name)
     return window->findChild<QDoubleSpinBox *>(name)->value();
 }
 
-// Adds the item named `name` through the picker, as Add Item does.
-void addItem(QWidget *window, const QString &name)
+// Adds the item named `name` through the picker, as Add Item does. Returns what went
+// wrong, the picker closed; empty when the item was picked.
+QString addItem(QWidget *window, const QString &name)
 {
+    QString problem;
     TestSupport::whenModal([&](QWidget *picker) {
         const QModelIndexList rows = table(picker)->model()->match(table(picker)->model()->index(0, 2), Qt::DisplayRole,
                                                                    name, 1, Qt::MatchExactly);
-        if (rows.isEmpty())
+        problem = rows.isEmpty() ? "no item " + name : doubleClickRow(table(picker), rows.first().row());
+        if (!problem.isEmpty())
             static_cast<QDialog *>(picker)->reject();
-        QVERIFY2(!rows.isEmpty(), qPrintable(name));
-        doubleClickRow(table(picker), rows.first().row());
     });
     click(window, "btnAddItem");
+    return problem;
 }
 
 // The items of every row, "_" for the empty one.
@@ -89,11 +91,14 @@ QString cellText(QWidget *window, int row, int column)
     return value.toString();
 }
 
-void writePreference(const QString &preferences)
+// Returns what went wrong; empty when the settings file holds `preferences`.
+QString writePreference(const QString &preferences)
 {
     QFile settings(TestSupport::settingsPath());
-    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return settings.errorString();
     settings.write(QStringLiteral("<AccountingConf>%1</AccountingConf>").arg(preferences).toUtf8());
+    return QString();
 }
 
 // Prepared statements the server ran for this session so far.
@@ -165,7 +170,7 @@ private slots:
 
 void tst_salesquote::init()
 {
-    freshDocumentCompany(fixture);
+    QCOMPARE(freshDocumentCompany(fixture), QString());
 }
 
 void tst_salesquote::cleanup()
@@ -241,7 +246,7 @@ void tst_salesquote::totals()
     quote.show();
     for (int row = 0; row < lineSteps.size(); ++row) {
         const QStringList step = lineSteps.at(row).split(' ');
-        addItem(&quote, step.at(0));
+        QCOMPARE(addItem(&quote, step.at(0)), QString());
         for (int part = 1; part < 4; ++part) {
             const int column = QList<int>{Quantity, Discount, Tax}.at(part - 1);
             const QVariant value = step.at(part) == "_" ? QVariant() : QVariant(step.at(part).toDouble());
@@ -265,8 +270,8 @@ void tst_salesquote::lineWithoutPriceSettlesInOnePass()
 {
     frmSalesQuote quote(nullptr);
     quote.show();
-    addItem(&quote, "Unpriced");
-    addItem(&quote, "Rice");
+    QCOMPARE(addItem(&quote, "Unpriced"), QString());
+    QCOMPARE(addItem(&quote, "Rice"), QString());
     QCOMPARE(cellText(&quote, 0, Quantity) + ' ' + cellText(&quote, 0, Uom) + ' ' + cellText(&quote, 0, PriceType) + ' '
                  + cellText(&quote, 0, UnitPrice) + ' ' + cellText(&quote, 0, Price),
              QString("1 _ _ _ 0.00"));
@@ -285,7 +290,7 @@ void tst_salesquote::listPriceComesBack()
 {
     frmSalesQuote quote(nullptr);
     quote.show();
-    addItem(&quote, "Rice");
+    QCOMPARE(addItem(&quote, "Rice"), QString());
 
     writeCell(&quote, 0, UnitPrice, 99.0);
 
@@ -323,7 +328,7 @@ void tst_salesquote::trailingRow()
     for (const QString &step : steps) {
         const QStringList words = step.split(' ');
         if (words.first() == "add") {
-            addItem(&quote, words.at(1));
+            QCOMPARE(addItem(&quote, words.at(1)), QString());
             QCOMPARE(grid(&quote)->currentIndex(), lines(&quote)->index(lines(&quote)->rowCount() - 2, Quantity));
         } else if (words.first() == "remove") {
             grid(&quote)->setCurrentIndex(lines(&quote)->index(words.at(1).toInt(), ItemNo));
@@ -365,7 +370,7 @@ void tst_salesquote::preferenceHidesDiscountAndTax()
     QFETCH(QString, preferences);
     QFETCH(QString, shown);
     if (preferences != "-")
-        writePreference(preferences);
+        QCOMPARE(writePreference(preferences), QString());
     frmSalesQuote quote(nullptr);
     const QString problem = TestSupport::checkForm(&quote, "tblItems", "QTableView", "visibleColumns", shown);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -403,7 +408,7 @@ void tst_salesquote::editorsByColumn()
     QFETCH(QString, inEmptyRow);
     frmSalesQuote quote(nullptr);
     quote.show();
-    addItem(&quote, "Rice");
+    QCOMPARE(addItem(&quote, "Rice"), QString());
     const auto describe = [&](int row) {
         QWidget *editor = editorFor(&quote, row, column);
         QString description;
@@ -425,7 +430,7 @@ void tst_salesquote::listsWriteNameAndId()
 {
     frmSalesQuote quote(nullptr);
     quote.show();
-    addItem(&quote, "Rice");
+    QCOMPARE(addItem(&quote, "Rice"), QString());
     QCOMPARE(cellText(&quote, 0, Uom) + ' ' + cellText(&quote, 0, PriceType), QString("Each Bulk"));
 
     QCOMPARE(chooseInList(&quote, 0, Uom), QString("Each=1*,Case=2"));
@@ -461,10 +466,10 @@ void tst_salesquote::customerShowsShipTo()
     frmSalesQuote quote(nullptr);
     auto *shipTo = quote.findChild<QPlainTextEdit *>("txtShipTo");
 
-    choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person");
+    QCOMPARE(choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person"), QString());
     QCOMPARE(shipTo->toPlainText(), QString("Ship Person\n9 Dock Rd\nGate 4\nAlexandria\n\nEgypt"));
 
-    choose(combo(&quote, "cmbCustomer"), "Bare: Bob Person");
+    QCOMPARE(choose(combo(&quote, "cmbCustomer"), "Bare: Bob Person"), QString());
     QCOMPARE(shipTo->toPlainText(), QString("\n\n\n\n\n"));
     QCOMPARE(messageLog(), QString());
 }
@@ -499,9 +504,9 @@ void tst_salesquote::saveRefuses()
     frmSalesQuote quote(nullptr);
     quote.show();
     if (!customer.isEmpty())
-        choose(combo(&quote, "cmbCustomer"), customer);
+        QCOMPARE(choose(combo(&quote, "cmbCustomer"), customer), QString());
     for (const QString &item : items)
-        addItem(&quote, item);
+        QCOMPARE(addItem(&quote, item), QString());
     if (quantity)
         writeCell(&quote, 0, Quantity, quantity);
     click(&quote, "btnSave");
@@ -555,9 +560,9 @@ void tst_salesquote::roundTrip()
 {
     frmSalesQuote quote(nullptr);
     quote.show();
-    choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person");
-    addItem(&quote, "Rice");
-    addItem(&quote, "Tea");
+    QCOMPARE(choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person"), QString());
+    QCOMPARE(addItem(&quote, "Rice"), QString());
+    QCOMPARE(addItem(&quote, "Tea"), QString());
     writeCell(&quote, 0, Quantity, 2);
     writeCell(&quote, 0, Discount, QVariant());
     quote.findChild<QDoubleSpinBox *>("txtFreight")->setValue(1.5);
@@ -576,7 +581,7 @@ void tst_salesquote::roundTrip()
     // in its own field.
     EXEC_SQL("update salesquote set SalesQuoteNo = 'Q-1', Date = '2024-03-01', ShipDate = '2024-03-02', "
              "ExpireDate = '2024-03-03'");
-    openStored(&quote, "Q-1");
+    QCOMPARE(openStored(&quote, "Q-1"), QString());
     QCOMPARE(state(&quote), QString("edit"));
     QCOMPARE(quote.findChild<QLineEdit *>("txtSalesQuoteNo")->text(), QString("Q-1"));
     QCOMPARE(quote.findChild<QDateEdit *>("dtDate")->date(), QDate(2024, 3, 1));
@@ -593,7 +598,7 @@ void tst_salesquote::roundTrip()
     grid(&quote)->setCurrentIndex(lines(&quote)->index(1, ItemName));
     MessageRecorder::answerNext(QMessageBox::Yes);
     click(&quote, "btnRemoveItem");
-    addItem(&quote, "Sugar");
+    QCOMPARE(addItem(&quote, "Sugar"), QString());
     MessageRecorder::clear();
     click(&quote, "btnSave");
 
@@ -622,10 +627,10 @@ void tst_salesquote::failedSaveKeepsTheQuote()
     frmSalesQuote quote(nullptr);
     quote.show();
     if (editing)
-        openStored(&quote, "Q-5");
+        QCOMPARE(openStored(&quote, "Q-5"), QString());
     else
-        choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person");
-    addItem(&quote, "Tea");
+        QCOMPARE(choose(combo(&quote, "cmbCustomer"), "Acme: Alice Person"), QString());
+    QCOMPARE(addItem(&quote, "Tea"), QString());
     quote.findChild<QPlainTextEdit *>("txtComment")->setPlainText("typed");
     // A line the server refuses: its item is no longer there.
     const int row = lines(&quote)->rowCount() - 2;
@@ -651,19 +656,25 @@ void tst_salesquote::quoteGoneMeanwhile()
     quote.show();
 
     // Chosen in the list, deleted before the editor reads it: nothing is loaded.
+    QString chosen;
     TestSupport::whenModal([&](QWidget *list) {
-        chooseRow(list, "Q-5");
+        chosen = chooseRow(list, "Q-5");
+        if (!chosen.isEmpty()) {
+            static_cast<QDialog *>(list)->reject();
+            return;
+        }
         EXEC_SQL("delete from salesquote");
         click(list, "btnEdit");
     });
     click(&quote, "btnSearch");
+    QCOMPARE(chosen, QString());
     QCOMPARE(state(&quote), QString("add"));
     QCOMPARE(shownItems(&quote), QString("_"));
 
     // Loaded, then deleted by another user: the update is refused, nothing is written.
     for (const char *statement : storedQuote)
         EXEC_SQL(statement);
-    openStored(&quote, "Q-5");
+    QCOMPARE(openStored(&quote, "Q-5"), QString());
     EXEC_SQL("delete from salesquote");
     click(&quote, "btnSave");
 
