@@ -87,6 +87,9 @@ public:
         view->setWordWrap(false);
         // The header would hold a column wider than nothing, the least other text goes to.
         view->horizontalHeader()->setMinimumSectionSize(0);
+        // A header shortened for want of room shows its first characters, as a cell does,
+        // not the middle of its text clipped at both sides.
+        view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->horizontalHeader()->viewport()->installEventFilter(this);
@@ -210,9 +213,14 @@ private:
                 const QString text = delegates.at(i) ? delegates.at(i)->displayText(value, locale) : value.toString();
                 const int whole = advance(text);
                 widest[i] = qMax(widest.at(i), whole);
-                // A text as narrow as its first characters' room shows them whole.
-                if (column.kind != Amount && whole > widestFirst.at(i))
-                    widestFirst[i] = qMax(widestFirst.at(i), qMin(whole, firstRoom(text, column.kind)));
+                // A text as narrow as its first characters' room shows them whole. Cutting
+                // a text is measured only where it may widen the column: the cut takes at
+                // most two characters more than those asked for, and a pixel or two.
+                if (column.kind != Amount && whole > widestFirst.at(i)) {
+                    const int chars = column.kind == Name ? nameChars : otherChars;
+                    if (advance(firstCharacters(text, chars + 2)) + 2 > widestFirst.at(i))
+                        widestFirst[i] = qMax(widestFirst.at(i), qMin(whole, firstRoom(text, column.kind)));
+                }
             }
         }
         const int margins = cellMargins();
