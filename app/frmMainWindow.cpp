@@ -87,9 +87,6 @@ const int orderedQuantityColumn = 5;
 // panels, and the `others` give way to nothing, the last named first.
 void showPanelAmounts(QTableView *grid, const QList<int> &amounts, const QList<int> &names, const QList<int> &others)
 {
-    // The text is measured on the first hundred rows: a shop's thousands of customers
-    // would be measured at every login.
-    grid->horizontalHeader()->setResizeContentsPrecision(100);
     ColumnRoom::fit(grid, amounts, names, others, ColumnRoom::Least::Nothing);
     grid->setMinimumWidth(ColumnRoom::narrowestWidth(grid));
 }

@@ -79,7 +79,6 @@ void frmInventory::loadInventory()
     for (int column = colItemNo; column <= colQOH; ++column)
         model->setHeaderData(column, Qt::Horizontal, headers.at(column - colItemNo));
     ui->tblData->hideColumn(colItemId);
-    ListDialog::fitColumnsToContents(ui->tblData);
     ColumnRoom::fit(ui->tblData, {colPurchased, colSold, colQOH}, {colItemName});
     ColumnRoom::growWideEnoughFor(this, ui->tblData);
 }

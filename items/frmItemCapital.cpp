@@ -52,7 +52,6 @@ void frmItemCapital::loadItemCapital()
     for (int column = colItemNo; column <= colSalesCapital; ++column)
         model->setHeaderData(column, Qt::Horizontal, headers.at(column - colItemNo));
     ui->tblItems->hideColumn(colItemId);
-    ListDialog::fitColumnsToContents(ui->tblItems);
     ColumnRoom::fit(ui->tblItems, {colPurchased, colSold, colQOH, colPurchaseCapital, colSalesCapital},
                     {colItemName});
 

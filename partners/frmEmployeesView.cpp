@@ -60,7 +60,6 @@ void frmEmployeesView::loadEmployees(bool showInactive)
     for (int i = 0; i < headers.size(); ++i)
         employees->setHeaderData(colEmployeeId + 1 + i, Qt::Horizontal, headers.at(i));
     ui->tblEmployees->hideColumn(colEmployeeId);
-    ListDialog::fitColumnsToContents(ui->tblEmployees);
     ColumnRoom::fit(ui->tblEmployees, {colAnnualSalary}, {colEmployeeId + 1});
 }
 

@@ -26,6 +26,7 @@
 namespace {
 const int nameChars = 12;
 const int otherChars = 3;
+const int measuredTextRows = 100;
 const QChar ellipsis(0x2026);
 const QString keeperName = QStringLiteral("ColumnKeeper");
 
@@ -172,9 +173,9 @@ private:
         // characters. Row by row, all columns of a row together: the model reads its rows
         // in order and a row once for all its cells. Each text is measured once: amounts
         // repeat, and measuring is what costs (a year of sales profit, 500,000 cells, took a
-        // second). Text is measured on the rows the header fits its columns to, as many as
-        // its precision asks: a panel of 10,000 customers, measured whole, took 27 ms at every
-        // opening; an amount on every row, as it is never cut.
+        // second). Text is measured on the first hundred rows: a panel of 10,000 customers,
+        // measured whole, took 27 ms at every opening; an amount on every row, as it is never
+        // cut.
         QVector<const QStyledItemDelegate *> delegates;
         for (const Column &column : columns) {
             const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForColumn(column.index));
@@ -199,8 +200,7 @@ private:
         };
         QVector<int> widest(columns.size(), 0);
         QVector<int> widestFirst(columns.size(), 0);
-        const int precision = header->resizeContentsPrecision();
-        const int textRows = precision < 0 ? model->rowCount() : qMin(model->rowCount(), precision);
+        const int textRows = qMin(model->rowCount(), measuredTextRows);
         const bool hasAmounts =
             std::any_of(columns.cbegin(), columns.cend(), [](const Column &column) { return column.kind == Amount; });
         const int rows = hasAmounts ? model->rowCount() : textRows;

@@ -194,8 +194,9 @@ bool cListTable::load(const QString &sql, const QStringList &headers, const QVar
             model->setHeaderData(column, Qt::Horizontal, headers.at(header++));
     for (int column : hidden)
         view->hideColumn(column);
-    ListDialog::fitColumnsToContents(view);
-    if (!amountColumns.isEmpty())
+    if (amountColumns.isEmpty())
+        ListDialog::fitColumnsToContents(view);
+    else
         ColumnRoom::fit(view, amountColumns, nameColumns);
     return model->query().isActive();
 }

@@ -147,7 +147,6 @@ void frmSalesProfit::searchProfit()
             lines->setHeaderData(column, Qt::Horizontal, headers.at(column));
     ui->tblInvoices->hideColumn(itemIdColumn);
     ui->tblInvoices->hideColumn(unitIdColumn);
-    ListDialog::fitColumnsToContents(ui->tblInvoices);
     ColumnRoom::fit(ui->tblInvoices, {salesColumn, quantityColumn, costColumn}, {itemNameColumn});
     ColumnRoom::growWideEnoughFor(this, ui->tblInvoices);
 
