@@ -65,6 +65,7 @@ frmPurchaseInvoice::frmPurchaseInvoice(QWidget *parent)
     fillWarehouses();
     enterState(true);
     ColumnRoom::keepFiveLinesInView(ui->tblItems);
+    DocumentLines::keepAsTallAsItsLines(ui->txtShipTo);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseInvoice::itemChanged);

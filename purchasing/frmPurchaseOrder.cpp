@@ -57,6 +57,7 @@ frmPurchaseOrder::frmPurchaseOrder(QWidget *parent)
                         {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
     ColumnRoom::keepFiveLinesInView(ui->tblItems);
+    DocumentLines::keepAsTallAsItsLines(ui->txtShipTo);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmPurchaseOrder::itemChanges);
 }
 

@@ -19,6 +19,10 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtMath>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -254,6 +258,23 @@ void showAddress(QWidget *window, const QString &sql, const QVariant &id, QPlain
     for (int column = 0; column < query.record().count(); ++column)
         address << (found ? query.value(column).toString() : QString());
     shipTo->setPlainText(address.join(QLatin1Char('\n')));
+}
+
+void keepAsTallAsItsLines(QPlainTextEdit *shipTo)
+{
+    const auto fit = [shipTo] {
+        const QTextDocument *document = shipTo->document();
+        qreal lines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines += document->documentLayout()->blockBoundingRect(block).height();
+        const QMargins frame = shipTo->contentsMargins();
+        // The box scrolls where its lines and margins take more than its inside, less a pixel.
+        shipTo->setMaximumHeight(qCeil(qMax(lines, 3.0 * shipTo->fontMetrics().lineSpacing())
+                                       + 2 * document->documentMargin())
+                                 + 1 + frame.top() + frame.bottom());
+    };
+    QObject::connect(shipTo, &QPlainTextEdit::textChanged, shipTo, fit);
+    fit();
 }
 
 } // namespace DocumentLines

@@ -173,6 +173,11 @@ void tellSelectFailed(QWidget *window, const QSqlError &error);
 // and leaves `shipTo` as it was.
 void showAddress(QWidget *window, const QString &sql, const QVariant &id, QPlainTextEdit *shipTo);
 
+// Keeps the address box `shipTo` as tall as its lines, three at least, as its text changes:
+// where the window has the room the whole address shows, where it has not the box is
+// given less and scrolls.
+void keepAsTallAsItsLines(QPlainTextEdit *shipTo);
+
 } // namespace DocumentLines
 
 #endif // DOCUMENTLINES_H

@@ -73,6 +73,7 @@ frmSalesInvoice::frmSalesInvoice(QWidget *parent)
     fillCustomers();
     setupItemsTable();
     ColumnRoom::keepFiveLinesInView(ui->tblItems);
+    DocumentLines::keepAsTallAsItsLines(ui->txtShipTo);
     enterState(true);
     loadDefaults();
     ui->btnBarcodeGo->setDefault(true);

@@ -55,6 +55,7 @@ frmSalesOrder::frmSalesOrder(QWidget *parent)
     TextColumns::limit(QStringLiteral("salesquote"), {{ui->txtSalesQuoteNo, QStringLiteral("SalesQuoteNo"), ui->label_11}});
     enterState(true);
     ColumnRoom::keepFiveLinesInView(ui->tblItems);
+    DocumentLines::keepAsTallAsItsLines(ui->txtShipTo);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesOrder::itemChanged);
 }
 

@@ -53,6 +53,7 @@ frmSalesQuote::frmSalesQuote(QWidget *parent)
                                                       {ui->txtComment, QStringLiteral("Comments"), ui->label_7}});
     enterState(true);
     ColumnRoom::keepFiveLinesInView(ui->tblItems);
+    DocumentLines::keepAsTallAsItsLines(ui->txtShipTo);
     connect(itemsModel, &QStandardItemModel::itemChanged, this, &frmSalesQuote::itemChanged);
 }
 

@@ -22,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
@@ -220,6 +221,8 @@ private slots:
     void discountBeyondTheLineIsRefused();
     void loadedInvoiceShowsItsOwnOrder_data();
     void loadedInvoiceShowsItsOwnOrder();
+    void shipToIsAsTallAsItsLines_data();
+    void shipToIsAsTallAsItsLines();
     void refundItemReadsOnTheSmallestScreen_data();
     void refundItemReadsOnTheSmallestScreen();
     void linesReadOnEveryScreen_data();
@@ -561,6 +564,46 @@ void tst_documentlines::loadedInvoiceShowsItsOwnOrder()
 
 // On the smallest screen, in either language, a refund's Item column keeps its header and
 // an ordinary name ("Gold") whole as the other text columns give way.
+void tst_documentlines::shipToIsAsTallAsItsLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("arabic");
+    for (const char *name : {"quote", "order", "purchase order", "purchase invoice"})
+        for (bool arabic : {false, true})
+            QTest::addRow("%s, %s", name, arabic ? "Arabic" : "English") << name << arabic;
+}
+
+// On a large screen a new document's address box is a few lines tall, and once a customer
+// or a warehouse is chosen it shows the whole address with nothing to scroll, as the sales
+// invoice's does.
+void tst_documentlines::shipToIsAsTallAsItsLines()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, arabic);
+    EXEC_SQL("update persons set Street1 = '12 King Abdulaziz Rd', Street2 = 'Al Aziziyah', City = 'Makkah', "
+             "Province = 'Makkah Region', Country = 'Saudi Arabia' where PersonId = 10");
+    EXEC_SQL("update customers set ShipToPersonId = 10 where CustomerId = 1");
+    EXEC_SQL("update warehouses set Address1 = '4 Port Said St', Address2 = 'Building 7', State = 'Cairo Governorate', "
+             "Country = 'Egypt' where WarehouseId = 1");
+    const TestSupport::InterfaceLanguage language(arabic);
+    QVERIFY(language.ready());
+    const Document document = ::document(name);
+    std::unique_ptr<QDialog> window(document.make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Once shown: showing fits it to the test screen of 800 x 600.
+    window->resize(1900, 1000);
+    QCoreApplication::processEvents();
+    auto *shipTo = window->findChild<QPlainTextEdit *>("txtShipTo");
+    QVERIFY(shipTo);
+    QVERIFY2(shipTo->height() <= 4 * shipTo->fontMetrics().lineSpacing() + 12, qPrintable(QString::number(shipTo->height())));
+
+    QCOMPARE(start(window.get(), document), QString());
+    QCoreApplication::processEvents();
+    QVERIFY2(shipTo->toPlainText().count('\n') >= 4, qPrintable(shipTo->toPlainText()));
+    QCOMPARE(shipTo->verticalScrollBar()->maximum(), 0);
+}
+
 void tst_documentlines::refundItemReadsOnTheSmallestScreen_data()
 {
     QTest::addColumn<QString>("name");
