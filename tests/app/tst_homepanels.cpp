@@ -122,6 +122,44 @@ struct Panel
     QList<int> others;
 };
 
+// The rows that crowd every panel: two customers and two vendors with six- and seven-figure
+// balances, one of them negative, sharing one contact; two items in stock about to expire
+// and on open orders. What failed to be stored; empty when all was.
+struct PanelRows
+{
+    QString contact;
+    QString phone;
+    QStringList customers;
+    QStringList vendors;
+    QStringList items;
+};
+
+QString fillPanels(const PanelRows &rows)
+{
+    EXEC_SQL_OR_RETURN(QString("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES (2, '%1', '%2')")
+                           .arg(rows.contact, rows.phone));
+    EXEC_SQL_OR_RETURN(QString("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
+                               "(1, '%1', 2), (2, '%2', 2)").arg(rows.customers.value(0), rows.customers.value(1)));
+    EXEC_SQL_OR_RETURN(QString("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
+                               "(1, '%1', 2), (2, '%2', 2)").arg(rows.vendors.value(0), rows.vendors.value(1)));
+    EXEC_SQL_OR_RETURN("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES "
+                       "(1, 1, CURDATE(), 1188202.91), (2, 2, CURDATE(), -115490.33)");
+    EXEC_SQL_OR_RETURN(QString("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId, ValidityInDays) VALUES "
+                               "(1, 'DAIRY-M-1001-1L', '%1', 1, 5), (2, 'BATT-AA-0004-4P', '%2', 1, 5)")
+                           .arg(rows.items.value(0), rows.items.value(1)));
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
+                       "VALUES (1, 1, 1, CURDATE(), 1115490.33), (2, 2, 1, CURDATE(), -188202.91)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId, ProductionDate) "
+                       "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY), (1, 2, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseorder (PurchaseOrderId, VendorId) VALUES (1, 1)");
+    EXEC_SQL_OR_RETURN("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES "
+                       "(1, 1, 125000, 6), (1, 2, 125000, 6)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesorder (SalesOrderId, CustomerId) VALUES (1, 1)");
+    EXEC_SQL_OR_RETURN("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES "
+                       "(1, 1, 64000, 6), (1, 2, 64000, 6)");
+    return QString();
+}
+
 const QList<Panel> &panels()
 {
     static const QList<Panel> all{{"stock validity", 0, "tblExpired", {2}, {1, 3, 5}},
@@ -505,10 +543,9 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen_data()
 }
 
 // On the offscreen platform's 800 x 600 screen a shop's long names and numbers crowd every
-// panel of the maximised window: every amount and every other column stays in view, the
-// amounts whole, and each name shows its first 12 characters, also one whose third word
-// starts before its twelfth character; a contact, a phone, a unit or an item number gives
-// way first.
+// panel of the maximised window: every amount stays whole in view, and each name shows its
+// first 12 characters, also one whose third word starts before its twelfth character; a
+// contact, a phone, a unit or an item number gives way first, to nothing where it must.
 void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
 {
     freshStart();
@@ -517,27 +554,11 @@ void tst_homepanels::namesKeepTheirFirstCharactersOnTheSmallestScreen()
     QFETCH(QString, name);
     QFETCH(QList<int>, names);
     QFETCH(QList<int>, others);
-    EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES "
-             "(2, 'Abdel Rahman Mahmoud El Sayed', '+20 2 2735 8841 ext. 114')");
-    EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
-             "(1, 'Pharaoh Import & Export Trading', 2), (2, 'Walker Wholesale Trading', 2)");
-    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
-             "(1, 'Pharaoh Import & Export Trading', 2), (2, 'Walker Wholesale Trading', 2)");
-    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES "
-             "(1, 1, CURDATE(), 1188202.91), (2, 2, CURDATE(), -115490.33)");
-    EXEC_SQL("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId, ValidityInDays) VALUES "
-             "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack', 1, 5), "
-             "(2, 'BATT-AA-0004-4P', 'Nile AA Batteries 4-pack', 1, 5)");
-    EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
-             "VALUES (1, 1, 1, CURDATE(), 1115490.33), (2, 2, 1, CURDATE(), -188202.91)");
-    EXEC_SQL("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId, ProductionDate) "
-             "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY), (1, 2, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
-    EXEC_SQL("INSERT INTO purchaseorder (PurchaseOrderId, VendorId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES "
-             "(1, 1, 125000, 6), (1, 2, 125000, 6)");
-    EXEC_SQL("INSERT INTO salesorder (SalesOrderId, CustomerId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES "
-             "(1, 1, 64000, 6), (1, 2, 64000, 6)");
+    QCOMPARE(fillPanels({"Abdel Rahman Mahmoud El Sayed", "+20 2 2735 8841 ext. 114",
+                         {"Pharaoh Import & Export Trading", "Walker Wholesale Trading"},
+                         {"Pharaoh Import & Export Trading", "Walker Wholesale Trading"},
+                         {"Full Cream Milk 1 Litre Bottle Pack", "Nile AA Batteries 4-pack"}}),
+             QString());
     const TestSupport::InterfaceLanguage language(arabic);
     QVERIFY(language.ready());
     QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
@@ -588,27 +609,12 @@ void tst_homepanels::namesReadWholeOnWiderScreens()
     QFETCH(QString, name);
     QFETCH(QList<int>, names);
     QFETCH(QList<int>, others);
-    EXEC_SQL("INSERT INTO persons (PersonId, PersonName, Phone1) VALUES (2, 'Sarah Mitchell', '+44 161 8414293')");
-    EXEC_SQL("INSERT INTO customers (CustomerId, CustomerName, CustomerPersonId) VALUES "
-             "(1, 'Nile Delta Import and Export Company LLC', 2), "
-             "(2, 'الحداد للاستيراد والتصدير والتجارة العامة', 2)");
-    EXEC_SQL("INSERT INTO vendors (VendorId, VendorName, ContactPersonId) VALUES "
-             "(1, 'Pharaoh Import & Export Trading Company', 2), (2, 'Anderson Imports and Office Supplies', 2)");
-    EXEC_SQL("INSERT INTO salesinvoice (SalesInvoiceId, CustomerId, Date, Total) VALUES "
-             "(1, 1, CURDATE(), 1188202.91), (2, 2, CURDATE(), -115490.33)");
-    EXEC_SQL("INSERT INTO items (ItemId, ItemNo, ItemName, TypeId, ValidityInDays) VALUES "
-             "(1, 'DAIRY-M-1001-1L', 'Full Cream Milk 1 Litre Bottle Pack of 12', 1, 5), "
-             "(2, 'BATT-AA-0004-4P', 'Nile AA Alkaline Batteries 4-pack Blister', 1, 5)");
-    EXEC_SQL("INSERT INTO purchaseinvoice (PurchaseInvoiceId, VendorId, ShipToWarehouseID, Date, Total) "
-             "VALUES (1, 1, 1, CURDATE(), 1115490.33), (2, 2, 1, CURDATE(), -188202.91)");
-    EXEC_SQL("INSERT INTO purchaseinvoicedetails (PurchaseInvoiceId, ItemId, Quantity, UOMId, ProductionDate) "
-             "VALUES (1, 1, 1250, 6, CURDATE() - INTERVAL 10 DAY), (1, 2, 1250, 6, CURDATE() - INTERVAL 10 DAY)");
-    EXEC_SQL("INSERT INTO purchaseorder (PurchaseOrderId, VendorId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO purchaseorderdetails (PurchaseOrderId, ItemId, Quantity, UOMId) VALUES "
-             "(1, 1, 125000, 6), (1, 2, 125000, 6)");
-    EXEC_SQL("INSERT INTO salesorder (SalesOrderId, CustomerId) VALUES (1, 1)");
-    EXEC_SQL("INSERT INTO salesorderdetails (SalesOrderId, ItemId, Quantity, UOMId) VALUES "
-             "(1, 1, 64000, 6), (1, 2, 64000, 6)");
+    QCOMPARE(fillPanels({"Sarah Mitchell", "+44 161 8414293",
+                         {"Nile Delta Import and Export Company LLC",
+                          QString::fromUtf8("الحداد للاستيراد والتصدير والتجارة العامة")},
+                         {"Pharaoh Import & Export Trading Company", "Anderson Imports and Office Supplies"},
+                         {"Full Cream Milk 1 Litre Bottle Pack of 12", "Nile AA Alkaline Batteries 4-pack Blister"}}),
+             QString());
     const TestSupport::InterfaceLanguage language(arabic);
     QVERIFY(language.ready());
     QGuiApplication::setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);

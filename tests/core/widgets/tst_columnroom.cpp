@@ -117,6 +117,19 @@ std::unique_ptr<QStandardItemModel> modelOf(const Sample &sample)
     return model;
 }
 
+// `shape` with the rows of `model` in `view`, read in `direction`, `width` pixels wide: laid
+// out as the program lays its views out, and shown.
+bool showSample(QTableView *view, const Sample &shape, QAbstractItemModel *model, Qt::LayoutDirection direction,
+                int width)
+{
+    view->setLayoutDirection(direction);
+    view->setModel(model);
+    view->resize(width, 300);
+    ColumnRoom::fit(view, columnsOf(shape, Amount), columnsOf(shape, Name), shape.others, shape.least);
+    view->show();
+    return QTest::qWaitForWindowExposed(view);
+}
+
 // The slack a width may have: the view measures text in whole pixels, with one to spare.
 const int slack = 3;
 }
@@ -266,16 +279,11 @@ void tst_columnroom::orderHoldsAtEveryWidth()
     const Sample shape = sample(name);
     const auto model = modelOf(shape);
     QTableView view;
-    view.setLayoutDirection(direction);
-    view.setModel(model.get());
+    QVERIFY(showSample(&view, shape, model.get(), direction, 400));
     if (shape.sortedColumn >= 0) {
         view.setSortingEnabled(true);
         view.sortByColumn(shape.sortedColumn, Qt::DescendingOrder);
     }
-    view.resize(400, 300);
-    ColumnRoom::fit(&view, columnsOf(shape, Amount), columnsOf(shape, Name), shape.others, shape.least);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     const int count = shape.headers.size();
     QList<Room> rooms;
@@ -347,15 +355,10 @@ void tst_columnroom::sortingTakesNoRoomFromTheNames()
     const Sample shape = sample("lines");
     const auto model = modelOf(shape);
     QTableView view;
-    view.setLayoutDirection(direction);
-    view.setModel(model.get());
-    view.setSortingEnabled(true);
-    view.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view.resize(560, 300);
-    ColumnRoom::fit(&view, columnsOf(shape, Amount), columnsOf(shape, Name), shape.others, shape.least);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showSample(&view, shape, model.get(), direction, 560));
     QHeaderView *header = view.horizontalHeader();
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    view.setSortingEnabled(true);
     const int price = 6;
     const int unsorted = ColumnRoom::headerRoom(header, price);
     QVERIFY2(unsorted < header->sectionSizeHint(price), "Qt's hint keeps the arrow's room beside every column");
@@ -387,11 +390,7 @@ void tst_columnroom::shortenedHeaderShowsItsTextAsToolTip()
     const Sample shape = sample("list");
     const auto model = modelOf(shape);
     QTableView view;
-    view.setModel(model.get());
-    view.resize(width, 300);
-    ColumnRoom::fit(&view, columnsOf(shape, Amount), columnsOf(shape, Name), shape.others, shape.least);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(showSample(&view, shape, model.get(), Qt::LeftToRight, width));
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
 

@@ -150,6 +150,8 @@ class tst_direction : public QObject
 private slots:
     void cellsFollowTheirFirstLetter_data();
     void cellsFollowTheirFirstLetter();
+    void cutNumberKeepsItsOrder_data();
+    void cutNumberKeepsItsOrder();
     void leadStaysInFrontOfAName_data();
     void leadStaysInFrontOfAName();
     void dateFieldsReadLeftToRightInAnArabicWindow();
@@ -215,6 +217,40 @@ void tst_direction::cellsFollowTheirFirstLetter()
              direction == Qt::LeftToRight);
 }
 
+void tst_direction::cutNumberKeepsItsOrder_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English view") << Qt::LeftToRight;
+    QTest::newRow("Arabic view") << Qt::RightToLeft;
+}
+
+// A phone number in a column too narrow for it is cut at its end and keeps its order: its
+// first group of digits stays in front of the next, "+20 66 1…" and not "1… 66 20+", in
+// either direction.
+void tst_direction::cutNumberKeepsItsOrder()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QStandardItemModel model(1, 1);
+    QTableView view;
+    view.setLayoutDirection(direction);
+    view.setModel(&model);
+    Direction::applyTo(&view);
+    view.setColumnWidth(0, QFontMetrics(view.font()).horizontalAdvance("+20 66 1") + 12);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto paintedWith = [&](const QString &phone) {
+        model.setItem(0, 0, new QStandardItem(phone));
+        QCoreApplication::processEvents();
+        return rendered(view.viewport());
+    };
+    const QImage phone = paintedWith("+20 66 1654292");
+    const QPair<int, int> first = differingColumns(phone, paintedWith("+70 66 1654292"));
+    const QPair<int, int> second = differingColumns(phone, paintedWith("+20 86 1654292"));
+    const QString where = QString("first group at %1..%2, second at %3..%4")
+                              .arg(first.first).arg(first.second).arg(second.first).arg(second.second);
+    QVERIFY2(first.first >= 0 && second.first >= 0, qPrintable(where));
+    QVERIFY2(first.second < second.first, qPrintable(where));
+}
 
 void tst_direction::leadStaysInFrontOfAName_data()
 {

@@ -92,6 +92,8 @@ private slots:
     void form();
     void columnTitlesShowWholeBeforeACustomerIsChosen_data();
     void columnTitlesShowWholeBeforeACustomerIsChosen();
+    void narrowedGridReadsWhole_data();
+    void narrowedGridReadsWhole();
     void debts_data();
     void debts();
     void failedLoadShowsNoTotal();
@@ -147,6 +149,33 @@ void tst_salespayments::columnTitlesShowWholeBeforeACustomerIsChosen()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(cutColumns(window.findChild<QTableWidget *>("tblInvoices")), QString());
+}
+
+void tst_salespayments::narrowedGridReadsWhole_data()
+{
+    QTest::addColumn<bool>("arabic");
+    QTest::newRow("English") << false;
+    QTest::newRow("Arabic") << true;
+}
+
+// Narrowed by the user as far as its fields let the window go, the grid still shows a
+// customer's invoices whole, amounts, numbers, dates and titles.
+void tst_salespayments::narrowedGridReadsWhole()
+{
+    QFETCH(bool, arabic);
+    const TestSupport::InterfaceLanguage language(arabic);
+    QVERIFY(language.ready());
+    frmSalesPayments window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(openDelta(&window), QString());
+
+    window.resize(1, window.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(window.width(), window.minimumSizeHint().width());
+    QTableWidget *grid = invoices(&window);
+    QVERIFY(grid->rowCount() > 0);
+    QCOMPARE(cutColumns(grid), QString());
 }
 
 void tst_salespayments::debts_data()
